@@ -1,0 +1,67 @@
+// The frame loop over 10,000 components of which 1,000 override Update. Reports nanoseconds
+// per updated component and heap allocations per steady-state frame (which must be zero).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+// The replacements pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Spinner : engine::Behaviour {
+    float angle = 0;
+    void Update() override { angle += 0.5f; }
+};
+struct Idle : engine::Behaviour {
+    int value = 0;
+};
+
+void BM_FrameLoop(benchmark::State& state) {
+    engine::EngineOptions options;
+    engine::Engine engine(options);
+    constexpr int kObjects = 1000;
+    for (int i = 0; i < kObjects; ++i) {
+        auto& go = engine.CreateGameObject("o");
+        go.AddComponent<Spinner>();
+        for (int k = 0; k < 9; ++k) go.AddComponent<Idle>();
+    }
+    for (int i = 0; i < 3; ++i) engine.Frame();  // starts, first lists
+    const long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        engine.Frame();
+        ++frames;
+    }
+    const long long allocations = g_allocations.load() - before;
+    state.counters["ns_per_updated_component"] = benchmark::Counter(
+        static_cast<double>(frames) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+}
+BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,77 @@
+#pragma once
+// The game's authored content, from a content folder:
+//   build.json              {"scenes": ["scenes/Loader.json", ...]}  (build index = place in the list)
+//   assets/**/*.json        {"type": "CafeData", "id": "cafe_1", "fields": {...}}
+//   templates/**/*.json     one object tree; the template's name is the file name without .json
+//   scenes/*.json           {"objects": [object trees]}
+// Object tree: {"id", "name", "active", "layer", "tag", "position", "rotation" (Euler degrees or
+// [x, y, z, w]), "scale", "components": [{"type", "id", "enabled", "fields"}], "children": [...]}.
+// References in fields: null, {"ref": "<id in this file>"}, {"asset": "<asset id>"},
+// {"template": "<template name>"}.
+// Everything is validated when the content loads (scenes included); any problem is a
+// ContentError naming the file and the JSON path, and nothing of a failed load stays behind.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/ContentError.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+
+class Content {
+public:
+    ~Content();
+    // Loads and validates everything; assets are not enabled yet (Engine::LoadContent does that).
+    static std::unique_ptr<Content> Load(Engine& engine, const std::filesystem::path& directory);
+
+    const std::filesystem::path& directory() const { return _directory; }
+    int sceneCount() const { return static_cast<int>(_scenes.size()); }
+    // The scene file's path relative to the content folder, and its name (file name, no .json).
+    const std::string& scenePath(int buildIndex) const { return _scenes.at(static_cast<size_t>(buildIndex)); }
+    std::string sceneName(int buildIndex) const;
+    int BuildIndexOf(std::string_view sceneName) const;
+
+    Asset* FindAsset(std::string_view id) const;
+    template <class T>
+    T* FindAsset(std::string_view id) const {
+        return dynamic_cast<T*>(FindAsset(id));
+    }
+    const std::vector<std::unique_ptr<Asset>>& assets() const { return _assets; }
+    template <class T>
+    std::vector<T*> AssetsOfType() const {
+        std::vector<T*> out;
+        for (const auto& a : _assets)
+            if (auto* t = dynamic_cast<T*>(a.get())) out.push_back(t);
+        return out;
+    }
+    GameObject* FindTemplate(std::string_view name) const;
+
+    void EnableAssets();
+    void DisableAssets();
+
+    // Builds the scene's objects into `scene` (Awake of every active component in file order,
+    // then OnEnable in the same order). Throws ContentError, leaving nothing behind.
+    void InstantiateScene(int buildIndex, Scene& scene);
+
+private:
+    Content(Engine& engine, std::filesystem::path directory);
+    struct TemplateTree;
+
+    Engine& _engine;
+    std::filesystem::path _directory;
+    std::vector<std::string> _scenes;
+    std::vector<std::unique_ptr<Asset>> _assets;
+    std::unordered_map<std::string, Asset*> _assetsById;
+    std::vector<std::unique_ptr<TemplateTree>> _templates;
+    std::unordered_map<std::string, GameObject*> _templatesByName;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+// The engine: owns the objects, the frame loop, time, tasks, the log sink, the random
+// generator, the preference store and the application state.
+//
+// Frame order (Engine::Frame):
+//   1. time advances (fixed step or the monotonic clock; unscaled delta clamped to 1/3 s)
+//   2. input is sampled
+//   3. Start of behaviours enabled since the last frame
+//   4. the update point: due task continuations resume, in the order they began waiting
+//   5. Update, in the order behaviours were first enabled
+//   6. LateUpdate, same order
+//   7. the end-of-frame point: end-of-frame waiters, in the order they began waiting
+//      (a waiter that begins waiting during this point runs at the next frame's)
+//   8. the preference store commits the frame's writes, then the destroy pass
+// One engine is current at a time (the static facades Time, Log, Random reach it).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Object;
+class GameObject;
+class Component;
+class Behaviour;
+class Scene;
+class SceneManager;
+class TaskScheduler;
+class Preferences;
+class RandomGenerator;
+class Application;
+class IClock;
+class Input;
+class Content;
+
+struct EngineOptions {
+    bool fixedStep = true;            // headless and tests
+    double fixedDelta = 1.0 / 60.0;
+    uint32_t seed = 0;
+    ILogSink* logSink = nullptr;      // null: standard error
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; throws std::logic_error when there is none.
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // Runs one frame (see the order above).
+    void Frame();
+
+    TimeState& time() { return _time; }
+    const EngineOptions& options() const { return _options; }
+    void SetFixedDelta(double seconds) { _options.fixedDelta = seconds; }
+
+    ILogSink& logSink() { return *_logSink; }
+    void SetLogSink(ILogSink* sink);
+    TaskScheduler& scheduler() { return *_scheduler; }
+    RandomGenerator& random() { return *_random; }
+    Preferences& preferences() { return *_preferences; }
+    void SetPreferences(std::unique_ptr<Preferences> preferences);
+    Application& application() { return *_application; }
+    SceneManager& scenes() { return *_scenes; }
+    Input& input() { return *_input; }
+
+    // Wall clock for stored timestamps (the system clock unless a test sets one).
+    IClock& clock() { return *_clock; }
+    void SetClock(IClock* clock);  // null: back to the system clock
+
+    // ---- objects ----------------------------------------------------------
+    // A new empty object in the active scene (or in `scene`).
+    GameObject& CreateGameObject(std::string name = "GameObject", Scene* scene = nullptr);
+    // Deferred to the destroy pass at the end of the frame.
+    void Destroy(Object* object);
+    // Destroys now, with the same callbacks.
+    void DestroyImmediate(Object* object);
+    size_t ObjectCount() const;
+    // Objects waiting for the destroy pass.
+    bool IsPendingDestroy(const Object* object) const;
+
+    // ---- lifecycle, for the engine's own types ---------------------------
+    void OnComponentAdded(Component& component);
+    void OnActiveChanged(GameObject& root);
+    void OnEnabledChanged(Behaviour& behaviour);
+    // Runs Awake on every component of the subtree not awakened yet, then OnEnable where due.
+    void ActivateTree(GameObject& root);
+    // Takes ownership of an object created outside CreateGameObject; a root joins `scene`.
+    GameObject& Adopt(std::unique_ptr<GameObject> object, Scene* scene);
+    // Takes a freshly built tree list (every object inactive in the hierarchy, never awakened)
+    // into `scene`, without callbacks.
+    void AdoptBuilt(std::vector<std::unique_ptr<GameObject>>& objects, Scene* scene);
+    // Activates adopted roots: every Awake (in order), then every OnEnable (same order).
+    void ActivateBuilt(const std::vector<GameObject*>& roots);
+
+    // ---- content ----------------------------------------------------------
+    // Loads the content folder (throws ContentError), then enables its assets.
+    void LoadContent(const std::string& directory);
+    void SetContent(std::unique_ptr<Content> content);
+    Content* content() const { return _content.get(); }
+    void RunDestroyPass();
+
+    // Destroys every object now (end of a run).
+    void DestroyAll();
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    struct Lists;
+
+    void CollectBehaviours(GameObject& root, std::vector<Behaviour*>& out, bool recurse = true);
+    void FlipActive(GameObject& go, bool parentActive, std::vector<Behaviour*>& out);
+    void RefreshEnabled(Behaviour& behaviour);
+    void Awaken(Behaviour& behaviour);
+    void DestroyNow(Object* object);
+    void CollectTree(GameObject& root, std::vector<GameObject*>& out);
+    void RunComponentDestroyCallbacks(Component& component);
+    void ForgetBehaviour(Component& component);
+    void FreeReleased();
+    void RunStarts();
+    void RunUpdates(bool late);
+    std::vector<Behaviour*>* AcquireScratch();
+    void ReleaseScratch();
+
+    EngineOptions _options;
+    TimeState _time;
+    StderrLogSink _stderrSink;
+    ILogSink* _logSink;
+    std::unique_ptr<TaskScheduler> _scheduler;
+    std::unique_ptr<RandomGenerator> _random;
+    std::unique_ptr<Preferences> _preferences;
+    std::unique_ptr<Application> _application;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<IClock> _systemClock;
+    IClock* _clock;
+    std::unique_ptr<Lists> _lists;
+    std::unique_ptr<Content> _content;
+
+    double _lastRealTime = -1;
+    Engine* _previous = nullptr;
+};
+
+}  // namespace engine

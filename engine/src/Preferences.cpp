@@ -1,0 +1,184 @@
+#include "engine/Preferences.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "PreferencesFileStore.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+std::unique_ptr<Preferences> Preferences::InMemory() {
+    return std::unique_ptr<Preferences>(new Preferences());
+}
+
+std::unique_ptr<Preferences> Preferences::OpenFile(const std::filesystem::path& file) {
+    std::unique_ptr<Preferences> preferences(new Preferences());
+    preferences->_file = file;
+    preferences->_store = PreferencesFileStore::Open(file, preferences->_values);
+    return preferences;
+}
+
+std::filesystem::path Preferences::DefaultDataDirectory(std::string_view gameName) {
+    if (gameName.empty()) throw std::invalid_argument("Preferences::DefaultDataDirectory: empty game name");
+    // A relative XDG_DATA_HOME is to be ignored (XDG base directory rules).
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / gameName;
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env && *env) {
+        home = env;
+    } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir) {
+        home = user->pw_dir;
+    }
+    if (home.empty())
+        throw std::runtime_error("cannot find the user's data folder: neither XDG_DATA_HOME nor HOME is set");
+    return std::filesystem::path(home) / ".local" / "share" / gameName;
+}
+
+Preferences::~Preferences() {
+    if (!_store) return;
+    try {
+        Flush();
+        if (PendingChangeCount() > 0)
+            Log::Warning(_file.string() + ": " + std::to_string(PendingChangeCount()) +
+                         " changed preferences could not be written before closing and are lost");
+    } catch (...) {
+        // Best effort: a destructor must not throw.
+    }
+}
+
+const Preferences::Entry* Preferences::Find(const std::string& key, Kind kind) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->second.kind == kind ? &it->second : nullptr;
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    const Entry* entry = Find(key, Kind::Int);
+    return entry ? entry->intValue : defaultValue;
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) const {
+    const Entry* entry = Find(key, Kind::Float);
+    return entry ? entry->floatValue : defaultValue;
+}
+
+std::string Preferences::GetString(const std::string& key, std::string_view defaultValue) const {
+    const Entry* entry = Find(key, Kind::String);
+    return entry ? entry->text : std::string(defaultValue);
+}
+
+bool Preferences::HasKey(const std::string& key) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->second.kind != Kind::Deleted;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    auto [it, inserted] = _values.try_emplace(key);
+    Entry& entry = it->second;
+    if (!inserted && entry.kind == Kind::Int && entry.intValue == value) return;
+    entry.kind = Kind::Int;
+    entry.intValue = value;
+    entry.text.clear();
+    MarkDirty(*it);
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    auto [it, inserted] = _values.try_emplace(key);
+    Entry& entry = it->second;
+    // Bitwise, so that 0 and -0 differ and a NaN equals itself.
+    if (!inserted && entry.kind == Kind::Float &&
+        std::bit_cast<uint32_t>(entry.floatValue) == std::bit_cast<uint32_t>(value))
+        return;
+    entry.kind = Kind::Float;
+    entry.floatValue = value;
+    entry.text.clear();
+    MarkDirty(*it);
+}
+
+void Preferences::SetString(const std::string& key, std::string_view value) {
+    auto [it, inserted] = _values.try_emplace(key);
+    Entry& entry = it->second;
+    if (!inserted && entry.kind == Kind::String && entry.text == value) return;
+    entry.kind = Kind::String;
+    entry.text.assign(value);  // reuses the buffer when it is large enough
+    MarkDirty(*it);
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    const auto it = _values.find(key);
+    if (it == _values.end() || it->second.kind == Kind::Deleted) return;
+    if (!_store) {
+        _values.erase(it);
+        return;
+    }
+    // Kept as a marker until the removal is in the file.
+    it->second.kind = Kind::Deleted;
+    it->second.text.clear();
+    MarkDirty(*it);
+}
+
+void Preferences::DeleteAll() {
+    _values.clear();
+    _dirty.clear();
+    if (_store) _deleteAllPending = true;
+}
+
+void Preferences::MarkDirty(Map::value_type& node) {
+    if (!_store || node.second.dirty) return;
+    node.second.dirty = true;
+    _dirty.push_back(&node);
+}
+
+void Preferences::CommitFrame() {
+    if (_store) Flush();
+}
+
+void Preferences::Save() {
+    if (!_store) return;
+    _syncRequested = true;
+    Flush();
+}
+
+void Preferences::Flush() {
+    const bool hasChanges = !_dirty.empty() || _deleteAllPending;
+    if (!hasChanges && !_syncRequested) return;
+    if (hasChanges) {
+        if (!_store->Write(_dirty, _deleteAllPending, _syncRequested)) {
+            ReportFailure();
+            return;
+        }
+        for (Map::value_type* node : _dirty) {
+            node->second.dirty = false;
+            if (node->second.kind == Kind::Deleted) _values.erase(_values.find(node->first));
+        }
+        _dirty.clear();
+        _deleteAllPending = false;
+    }
+    if (_syncRequested) {
+        if (!_store->Checkpoint()) {
+            ReportFailure();
+            return;
+        }
+        _syncRequested = false;
+    }
+    if (_writeError) {
+        _writeError = false;
+        _lastError.clear();
+        Log::Info(_file.string() + ": the save file can be written again; the changes kept in memory are stored");
+    }
+}
+
+void Preferences::ReportFailure() {
+    // Assigned in place: a disk that stays full fails every frame, and that must not allocate.
+    _lastError.assign(_file.native());
+    _lastError.append(": cannot write the save file (").append(_store->Error()).append(")");
+    if (_writeError) return;  // one warning per failure episode
+    _writeError = true;
+    Log::Warning(_lastError + "; the game goes on with the values in memory and retries at every commit");
+}
+
+}  // namespace engine

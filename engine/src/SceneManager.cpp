@@ -1,0 +1,81 @@
+#include "engine/SceneManager.h"
+
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+SceneManager::SceneManager(Engine& engine) : _engine(engine) {
+    _survivors = std::make_unique<Scene>();
+    _survivors->_name = "DontDestroyOnLoad";
+    _survivors->_handle = _nextHandle++;
+    _active = &CreateScene("Untitled");
+}
+
+SceneManager::~SceneManager() = default;
+
+Scene& SceneManager::CreateScene(std::string name, int buildIndex) {
+    auto scene = std::make_unique<Scene>();
+    scene->_name = std::move(name);
+    scene->_buildIndex = buildIndex;
+    scene->_handle = _nextHandle++;
+    _scenes.push_back(std::move(scene));
+    return *_scenes.back();
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    root._survivesLoads = true;
+    if (root._scene == _survivors.get()) return;
+    if (root._scene) root._scene->RemoveRoot(&root);
+    auto move = [this](auto& self, GameObject& go) -> void {
+        go._scene = _survivors.get();
+        for (Transform* child : go.transform().children()) self(self, child->gameObject());
+    };
+    move(move, root);
+    _survivors->AddRoot(&root);
+}
+
+SceneLoadOperation SceneManager::LoadSceneAsync(int buildIndex) {
+    auto state = std::make_shared<SceneLoadState>();
+    state->buildIndex = buildIndex;
+    _pending.push_back(state);
+    return SceneLoadOperation(state);
+}
+
+void SceneManager::ProcessLoads() {
+    if (_pending.empty()) return;
+    _running.swap(_pending);
+    for (auto& load : _running) {
+        // Unload everything but the survivors.
+        std::vector<std::unique_ptr<Scene>> old;
+        old.swap(_scenes);
+        for (auto& scene : old) {
+            while (!scene->_roots.empty()) _engine.DestroyImmediate(scene->_roots.back());
+            scene->_loaded = false;
+        }
+        Content* content = _engine.content();
+        std::string name = "Scene " + std::to_string(load->buildIndex);
+        if (content && load->buildIndex >= 0 && load->buildIndex < content->sceneCount())
+            name = content->sceneName(load->buildIndex);
+        Scene& scene = CreateScene(name, load->buildIndex);
+        if (content && load->buildIndex >= 0 && load->buildIndex < content->sceneCount())
+            scene._path = content->scenePath(load->buildIndex);
+        _active = &scene;
+        try {
+            if (!content) throw std::runtime_error("no content is loaded");
+            content->InstantiateScene(load->buildIndex, scene);
+        } catch (const std::exception& e) {
+            load->error = e.what();
+            Log::Exception("Scene load failed: " + load->error);
+        }
+        load->scene = &scene;
+        load->progress = 1;
+        load->isDone = true;
+        // Old scene objects are freed with the frame's destroy pass.
+    }
+    _running.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/Content.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "TreeLoader.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/TypeRegistry.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using content::json;
+using content::TreeLoader;
+
+struct Content::TemplateTree {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    GameObject* root = nullptr;
+};
+
+namespace {
+
+json ReadJsonFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file.string(), "", "cannot read the file");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    try {
+        return json::parse(buffer.str());
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
+        throw ContentError(file.string(), "", "invalid JSON: " + what);
+    }
+}
+
+std::vector<fs::path> JsonFilesUnder(const fs::path& dir) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+        if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void OnlyKeys(const json& doc, std::initializer_list<const char*> keys, const std::string& file) {
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }))
+            throw ContentError(file, "/" + it.key(), "unknown key '" + it.key() + "'");
+}
+
+// Builds every root of a scene document with `loader`.
+void BuildScene(TreeLoader& loader, const json& doc, const std::string& file) {
+    if (!doc.is_object()) throw ContentError(file, "", "expected a scene object {\"objects\": [...]}");
+    OnlyKeys(doc, {"objects"}, file);
+    auto objects = doc.find("objects");
+    if (objects == doc.end()) return;
+    if (!objects->is_array()) throw ContentError(file, "/objects", "expected an array of objects");
+    for (size_t i = 0; i < objects->size(); ++i) loader.Build((*objects)[i], "/objects/" + std::to_string(i), nullptr, false);
+    loader.ApplyFields();
+}
+
+}  // namespace
+
+Content::Content(Engine& engine, fs::path directory) : _engine(engine), _directory(std::move(directory)) {}
+
+Content::~Content() = default;
+
+std::unique_ptr<Content> Content::Load(Engine& engine, const fs::path& directory) {
+    auto content = std::unique_ptr<Content>(new Content(engine, directory));
+    Content& c = *content;
+
+    // The build list.
+    const fs::path buildFile = directory / "build.json";
+    const json build = ReadJsonFile(buildFile);
+    if (!build.is_object()) throw ContentError(buildFile.string(), "", "expected an object {\"scenes\": [...]}");
+    OnlyKeys(build, {"scenes"}, buildFile.string());
+    auto scenes = build.find("scenes");
+    if (scenes == build.end() || !scenes->is_array())
+        throw ContentError(buildFile.string(), "/scenes", "expected an array of scene files");
+    for (size_t i = 0; i < scenes->size(); ++i) {
+        const std::string path = "/scenes/" + std::to_string(i);
+        if (!(*scenes)[i].is_string()) throw ContentError(buildFile.string(), path, "expected a scene file name");
+        const auto& rel = (*scenes)[i].get_ref<const std::string&>();
+        const fs::path file = directory / rel;
+        if (rel.find("..") != std::string::npos || fs::path(rel).is_absolute())
+            throw ContentError(buildFile.string(), path, "scene files must lie inside the content folder: " + rel);
+        if (!fs::is_regular_file(file)) throw ContentError(buildFile.string(), path, "no such scene file: " + rel);
+        c._scenes.push_back(rel);
+    }
+
+    // Pass 1 for assets and templates; fields after, so they may name each other.
+    std::vector<std::unique_ptr<json>> docs;
+    std::vector<std::unique_ptr<TreeLoader>> loaders;
+    for (const fs::path& file : JsonFilesUnder(directory / "assets")) {
+        const std::string name = file.string();
+        docs.push_back(std::make_unique<json>(ReadJsonFile(file)));
+        const json& doc = *docs.back();
+        if (!doc.is_object()) throw ContentError(name, "", "expected an asset object {\"type\", \"id\", \"fields\"}");
+        OnlyKeys(doc, {"type", "id", "fields"}, name);
+        auto type = doc.find("type");
+        if (type == doc.end() || !type->is_string()) throw ContentError(name, "/type", "an asset needs a type name");
+        auto id = doc.find("id");
+        if (id == doc.end() || !id->is_string() || id->get_ref<const std::string&>().empty())
+            throw ContentError(name, "/id", "an asset needs a non-empty id");
+        const auto& typeName = type->get_ref<const std::string&>();
+        auto asset = TypeRegistry::CreateAsset(typeName);
+        if (!asset) {
+            const std::string why = TypeRegistry::IsComponent(typeName) ? " (it is a component type)" : "";
+            throw ContentError(name, "/type", "unknown asset type '" + typeName + "'" + why);
+        }
+        const auto& idText = id->get_ref<const std::string&>();
+        if (c._assetsById.count(idText)) throw ContentError(name, "/id", "duplicate asset id '" + idText + "'");
+        asset->SetId(idText);
+        asset->setName(idText);
+        c._assetsById[idText] = asset.get();
+        loaders.push_back(std::make_unique<TreeLoader>(engine, &c, name));
+        if (auto f = doc.find("fields"); f != doc.end()) loaders.back()->AddAssetFields(*asset, *f, "/fields");
+        c._assets.push_back(std::move(asset));
+    }
+    std::vector<TreeLoader*> templateLoaders;
+    for (const fs::path& file : JsonFilesUnder(directory / "templates")) {
+        const std::string name = file.string();
+        const std::string templateName = file.stem().string();
+        if (c._templatesByName.count(templateName))
+            throw ContentError(name, "", "duplicate template name '" + templateName + "'");
+        docs.push_back(std::make_unique<json>(ReadJsonFile(file)));
+        loaders.push_back(std::make_unique<TreeLoader>(engine, &c, name));
+        GameObject& root = loaders.back()->Build(*docs.back(), "", nullptr, true);
+        root.setName(templateName);
+        c._templatesByName[templateName] = &root;
+        templateLoaders.push_back(loaders.back().get());
+    }
+    for (auto& loader : loaders) loader->ApplyFields();
+    for (TreeLoader* loader : templateLoaders) {
+        auto tree = std::make_unique<TemplateTree>();
+        tree->root = loader->roots.front();
+        tree->objects = std::move(loader->objects);
+        c._templates.push_back(std::move(tree));
+    }
+
+    // Scenes are validated now, so a broken one stops the start rather than a later load.
+    for (int i = 0; i < c.sceneCount(); ++i) {
+        const std::string file = (directory / c._scenes[static_cast<size_t>(i)]).string();
+        const json doc = ReadJsonFile(file);
+        TreeLoader loader(engine, &c, file);
+        BuildScene(loader, doc, file);
+    }
+    return content;
+}
+
+std::string Content::sceneName(int buildIndex) const { return fs::path(scenePath(buildIndex)).stem().string(); }
+
+int Content::BuildIndexOf(std::string_view name) const {
+    for (int i = 0; i < sceneCount(); ++i)
+        if (sceneName(i) == name) return i;
+    return -1;
+}
+
+Asset* Content::FindAsset(std::string_view id) const {
+    auto it = _assetsById.find(std::string(id));
+    return it == _assetsById.end() ? nullptr : it->second;
+}
+
+GameObject* Content::FindTemplate(std::string_view name) const {
+    auto it = _templatesByName.find(std::string(name));
+    return it == _templatesByName.end() ? nullptr : it->second;
+}
+
+void Content::EnableAssets() {
+    for (auto& a : _assets) a->Enable();
+}
+
+void Content::DisableAssets() {
+    for (auto it = _assets.rbegin(); it != _assets.rend(); ++it) (*it)->Disable();
+}
+
+void Content::InstantiateScene(int buildIndex, Scene& scene) {
+    if (buildIndex < 0 || buildIndex >= sceneCount())
+        throw ContentError((_directory / "build.json").string(), "/scenes",
+                           "no scene with build index " + std::to_string(buildIndex));
+    const std::string file = (_directory / scenePath(buildIndex)).string();
+    const json doc = ReadJsonFile(file);
+    TreeLoader loader(_engine, this, file);
+    BuildScene(loader, doc, file);
+    std::vector<GameObject*> roots = loader.roots;
+    _engine.AdoptBuilt(loader.objects, &scene);
+    _engine.ActivateBuilt(roots);
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/MathUtil.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f))) << a.x << "," << a.y << "," << a.z << " vs " << b.x
+                                                         << "," << b.y << "," << b.z;
+}
+
+struct IMarker {
+    virtual ~IMarker() = default;
+};
+struct Marked : Behaviour, IMarker {};
+struct Other : Behaviour {};
+}  // namespace
+
+class TransformTest : public EngineTest {};
+
+TEST_F(TransformTest, WorldPoseFollowsTheHierarchy) {
+    auto& p = Create("p");
+    auto& c = Create("c");
+    p.transform().SetLocalPosition({10, 0, 0});
+    p.transform().SetLocalRotation(Mathf::Euler({0, 90, 0}));
+    p.transform().SetLocalScale({2, 2, 2});
+    c.transform().SetParent(&p.transform(), false);
+    c.transform().SetLocalPosition({0, 0, 1});
+    // +Z of the parent points along world +X after a 90 degree turn about Y.
+    ExpectNear(c.transform().position(), {12, 0, 0});
+    ExpectNear(c.transform().forward(), {1, 0, 0});
+    ExpectNear(p.transform().InverseTransformPoint(c.transform().position()), {0, 0, 1});
+    // The cache follows a change above.
+    p.transform().SetPosition({0, 5, 0});
+    ExpectNear(c.transform().position(), {2, 5, 0});
+    c.transform().SetPosition({0, 0, 0});
+    ExpectNear(c.transform().localPosition(), {0, -2.5f, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseWhenAsked) {
+    auto& p = Create("p");
+    auto& c = Create("c");
+    p.transform().SetPosition({1, 2, 3});
+    p.transform().SetRotation(Mathf::Euler({0, 45, 0}));
+    c.transform().SetPosition({5, 5, 5});
+    c.transform().SetParent(&p.transform());
+    ExpectNear(c.transform().position(), {5, 5, 5});
+    c.transform().SetParent(nullptr, false);
+    ExpectNear(c.transform().position(), c.transform().localPosition());
+    // A cycle is refused.
+    c.transform().SetParent(&p.transform());
+    p.transform().SetParent(&c.transform());
+    EXPECT_EQ(p.transform().parent(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "SetParent"));
+}
+
+TEST_F(TransformTest, SiblingOrderFindAndRoots) {
+    auto& root = Create("root");
+    auto& a = Create("a");
+    auto& b = Create("b");
+    auto& deep = Create("deep");
+    a.transform().SetParent(&root.transform());
+    b.transform().SetParent(&root.transform());
+    deep.transform().SetParent(&b.transform());
+    EXPECT_EQ(root.transform().GetChild(0), &a.transform());
+    b.transform().SetAsFirstSibling();
+    EXPECT_EQ(root.transform().GetChild(0), &b.transform());
+    EXPECT_EQ(a.transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(root.transform().Find("b/deep"), &deep.transform());
+    EXPECT_EQ(root.transform().Find("deep"), nullptr);
+    EXPECT_EQ(&deep.transform().root(), &root.transform());
+    const auto& roots = engine().scenes().GetActiveScene().GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0], &root);
+}
+
+TEST_F(TransformTest, LookAtFacesTheTarget) {
+    auto& go = Create();
+    go.transform().SetPosition({1, 0, 1});
+    go.transform().LookAt(glm::vec3(1, 0, 5));
+    ExpectNear(go.transform().forward(), {0, 0, 1});
+    go.transform().LookAt(glm::vec3(-3, 0, 1));
+    ExpectNear(go.transform().forward(), {-1, 0, 0});
+    ExpectNear(go.transform().up(), {0, 1, 0});
+}
+
+TEST_F(TransformTest, QueriesStartAtTheObjectAndHonourInactive) {
+    auto& top = Create("top");
+    auto& mid = Create("mid");
+    auto& leaf = Create("leaf");
+    mid.transform().SetParent(&top.transform());
+    leaf.transform().SetParent(&mid.transform());
+    auto& marked = top.AddComponent<Marked>();
+    auto& other = leaf.AddComponent<Other>();
+
+    EXPECT_EQ(leaf.GetComponentInParent<IMarker>(), &marked);  // by interface
+    EXPECT_EQ(top.GetComponentInChildren<Other>(), &other);
+    EXPECT_EQ(leaf.GetComponentInChildren<Other>(), &other);  // itself first
+    EXPECT_EQ(top.GetComponent<Other>(), nullptr);
+
+    mid.SetActive(false);
+    EXPECT_EQ(top.GetComponentInChildren<Other>(), nullptr);
+    EXPECT_EQ(top.GetComponentInChildren<Other>(true), &other);
+    EXPECT_EQ(leaf.GetComponentInParent<Marked>(), &marked);  // inactive ones are passed over
+    EXPECT_EQ(leaf.GetComponentInParent<Other>(), nullptr);
+    EXPECT_EQ(leaf.GetComponentInParent<Other>(true), &other);
+    EXPECT_EQ(top.GetComponentsInChildren<Behaviour>(true).size(), 2u);
+}
