@@ -1,8 +1,97 @@
+// The restaurant executable: opens the save file, loads the content, loads the first scene of
+// the build list and runs frames.
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "InputScript.h"
+#include "Options.h"
 #include "Version.h"
+#include "engine/Application.h"
+#include "engine/Content.h"
+#include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "engine/PreferencesError.h"
+#include "engine/RandomGenerator.h"
+#include "engine/SceneManager.h"
 
-int main() {
-    std::printf("restaurant %s\n", RESTAURANT_VERSION);
+#ifndef RESTAURANT_DEFAULT_CONTENT
+#define RESTAURANT_DEFAULT_CONTENT "content"
+#endif
+
+namespace {
+
+constexpr const char* kGameName = "restaurant";
+
+engine::LogLevel ParseLevel(const std::string& s) {
+    if (s == "warning") return engine::LogLevel::Warning;
+    if (s == "exception") return engine::LogLevel::Exception;
+    return engine::LogLevel::Info;
+}
+
+int Run(const app::Options& options) {
+    engine::StderrLogSink sink(ParseLevel(options.logLevel));
+    engine::EngineOptions engineOptions;
+    engineOptions.fixedStep = true;  // headless; the windowed front end reads the clock
+    engineOptions.fixedDelta = 1.0 / options.fixedFps;
+    engineOptions.seed = options.seed.value_or(0);
+    engineOptions.logSink = &sink;
+    engine::Engine engine(engineOptions);
+    if (!options.headless)
+        std::fprintf(stderr, "restaurant: this build has no window front end; running headless\n");
+
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? engine::Preferences::DefaultDataDirectory(kGameName) : std::filesystem::path(options.dataDir);
+    engine.SetPreferences(engine::Preferences::OpenFile(dataDir / engine::Preferences::kFileName));
+
+    const std::string contentDir = options.content.empty() ? RESTAURANT_DEFAULT_CONTENT : options.content;
+    engine.LoadContent(contentDir);
+    if (engine.content()->sceneCount() == 0) throw engine::ContentError(contentDir + "/build.json", "/scenes", "the build list is empty");
+
+    std::unique_ptr<app::InputScript> input;
+    if (!options.input.empty()) input = std::make_unique<app::InputScript>(app::InputScript::Load(options.input));
+
+    (void)engine.scenes().LoadSceneAsync(0);
+    std::printf("restaurant %s: loading scene %s\n", RESTAURANT_VERSION, engine.content()->sceneName(0).c_str());
+    std::fflush(stdout);
+
+    const bool bounded = options.frames || options.seconds;
+    for (long long frame = 1;; ++frame) {
+        if (options.frames && frame > *options.frames) break;
+        if (options.seconds && engine.time().time >= *options.seconds - 1e-9) break;
+        if (engine.application().quitRequested()) break;
+        if (input) input->Apply(frame, engine.input());
+        engine.Frame();
+        if (!bounded && frame % 3600 == 0) std::fflush(stdout);
+    }
+    engine.preferences().Save();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    try {
+        options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "restaurant: %s\n", e.what());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::UsageText(), stdout);
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const engine::ContentError& e) {
+        std::fprintf(stderr, "restaurant: bad content: %s\n", e.what());
+    } catch (const engine::PreferencesError& e) {
+        std::fprintf(stderr, "restaurant: bad save file: %s\n", e.what());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "restaurant: %s\n", e.what());
+    }
+    return 1;
 }

@@ -230,7 +230,7 @@ void AppendCustomSection(std::string& out, std::string_view section, const Custo
     });
 }
 
-// Splits "positive;negative;zero" (quotes and escapes respected).
+// Splits "positive;negative;zero"; a quoted or escaped ";" does not split.
 int SplitSections(std::string_view format, std::string_view (&sections)[3]) {
     int n = 0;
     size_t start = 0;

@@ -266,6 +266,13 @@ TEST_P(PreferencesBackends, WritesDeletesAndDeleteAllCombine) {
              p.SetInt("b", 4);
          },
          {{"a", "s:3"}, {"b", "i:4"}, {"c", "-"}}},
+        {"a float rewritten from 0 to -0 is a change",
+         [](Preferences& p) {
+             p.SetFloat("a", 0.0f);
+             p.CommitFrame();
+             p.SetFloat("a", -0.0f);
+         },
+         {{"a", "f:-0"}, {"b", "-"}, {"c", "-"}}},
         {"delete all, then writes in the same frame",
          [](Preferences& p) {
              p.SetInt("a", 1);

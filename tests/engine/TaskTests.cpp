@@ -188,10 +188,12 @@ TEST_F(TaskScheduling, WaitBegunDuringItsPointWaitsForTheNextFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int64_t start = FrameNow();
-        std::vector<int64_t> frames;
-        WaitTwice([&c] { return c.make(); }, frames).Forget();
+        std::vector<int64_t> first, second;  // two, so the walk has entries after the one resumed
+        WaitTwice([&c] { return c.make(); }, first).Forget();
+        WaitTwice([&c] { return c.make(); }, second).Forget();
         Step(2);
-        EXPECT_EQ(frames, (std::vector<int64_t>{start + 1, start + 2}));
+        EXPECT_EQ(first, (std::vector<int64_t>{start + 1, start + 2}));
+        EXPECT_EQ(second, first);
     }
 }
 
@@ -457,6 +459,18 @@ TEST_F(TaskLifetime, DestroyedFramesLeaveNothingBehind) {
     EXPECT_EQ(live, 2);
     child = {};
     EXPECT_TRUE(parent.IsCancelled());
+    EXPECT_EQ(live, 0);
+
+    // A parent destroyed while awaiting a task owned elsewhere: the child goes on alone.
+    auto survivor = ProbedWait([] { return engine::NextFrame(); }, live, resumed);
+    auto awaiter = AwaitsExternal(survivor, live, resumed);
+    awaiter.Start();
+    awaiter = {};
+    Step();
+    EXPECT_TRUE(survivor.IsCompleted());
+    EXPECT_TRUE(resumed);
+    resumed = false;
+    survivor = {};
     EXPECT_EQ(live, 0);
 
     // Shutdown: every waiting chain goes without resuming (nothing leaks).

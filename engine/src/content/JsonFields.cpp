@@ -61,7 +61,11 @@ glm::vec<N, float> ReadVec(const json& v, const std::string& file, const std::st
 glm::quat ReadRotation(const json& v, const std::string& file, const std::string& path) {
     if (v.is_array() && v.size() == 4) {
         auto q = ReadVec<4>(v, file, path);
-        return glm::normalize(glm::quat(q.w, q.x, q.y, q.z));
+        glm::quat r(q.w, q.x, q.y, q.z);
+        const float len = glm::length(r);
+        if (len == 0) throw ContentError(file, path, "a rotation quaternion cannot be zero");
+        // Exact copies stay bit for bit; only authored non-unit values are normalised.
+        return std::abs(len - 1.0f) > 1e-6f ? r / len : r;
     }
     if (!(v.is_array() && v.size() == 3))
         throw ContentError(file, path,

@@ -1,0 +1,90 @@
+#include "Options.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+template <class T>
+T Number(const std::string& option, const std::string& text) {
+    try {
+        size_t used = 0;
+        T value;
+        if constexpr (std::is_floating_point_v<T>)
+            value = static_cast<T>(std::stod(text, &used));
+        else
+            value = static_cast<T>(std::stoll(text, &used));
+        if (used != text.size()) throw std::invalid_argument("trailing");
+        return value;
+    } catch (const std::exception&) {
+        throw std::invalid_argument(option + " needs a number, got '" + text + "'");
+    }
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: restaurant [options]\n"
+           "  --headless          no window, fixed step, as fast as it can\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --fixed-fps N       the fixed step in frames per second (default 60)\n"
+           "  --seed N            seed of the engine's random generator\n"
+           "  --data-dir PATH     where the save file lives\n"
+           "  --content DIR       the content folder\n"
+           "  --input FILE        scripted touches and keys to replay (JSON lines)\n"
+           "  --log-level LEVEL   info, warning or exception\n"
+           "  --help              this text\n";
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        auto next = [&]() -> std::string {
+            if (inlineValue) return value;
+            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            o.frames = Number<long long>(arg, next());
+            if (*o.frames < 0) throw std::invalid_argument("--frames cannot be negative");
+        } else if (arg == "--seconds") {
+            o.seconds = Number<double>(arg, next());
+            if (*o.seconds < 0) throw std::invalid_argument("--seconds cannot be negative");
+        } else if (arg == "--fixed-fps") {
+            o.fixedFps = Number<double>(arg, next());
+            if (o.fixedFps <= 0) throw std::invalid_argument("--fixed-fps must be above 0");
+        } else if (arg == "--seed") {
+            const long long s = Number<long long>(arg, next());
+            if (s < 0 || s > 0xFFFFFFFFll) throw std::invalid_argument("--seed must be 0..4294967295");
+            o.seed = static_cast<unsigned>(s);
+        } else if (arg == "--data-dir") {
+            o.dataDir = next();
+        } else if (arg == "--content") {
+            o.content = next();
+        } else if (arg == "--input") {
+            o.input = next();
+        } else if (arg == "--log-level") {
+            o.logLevel = next();
+            if (o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "exception")
+                throw std::invalid_argument("--log-level must be info, warning or exception");
+        } else {
+            throw std::invalid_argument("unknown option '" + args[i] + "' (see --help)");
+        }
+    }
+    return o;
+}
+
+}  // namespace app

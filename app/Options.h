@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the restaurant executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    double fixedFps = 60;
+    std::optional<unsigned> seed;
+    std::string dataDir;   // empty: the user's data folder
+    std::string content;   // empty: the content folder of the sources
+    std::string input;     // scripted input, empty: none
+    std::string logLevel = "info";
+    bool help = false;
+};
+
+// Parses argv; throws std::invalid_argument with a message naming the bad option.
+Options ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace app
