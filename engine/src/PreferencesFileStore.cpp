@@ -110,7 +110,9 @@ void CheckHeader(const fs::path& file) {
 }
 
 // Runs a query expected to give one row of one column; returns false when it gives no row.
-bool QueryText(sqlite3* db, const fs::path& file, const char* sql, std::string& out) {
+// A failure is damage only when SQLite says so; a lock or an I/O error is not.
+bool QueryText(sqlite3* db, const fs::path& file, const char* sql, std::string& out,
+               const char* failure = "cannot read the save file") {
     Statement query;
     int code = sqlite3_prepare_v2(db, sql, -1, &query.statement, nullptr);
     if (code == SQLITE_OK) code = sqlite3_step(query.statement);
@@ -121,7 +123,9 @@ bool QueryText(sqlite3* db, const fs::path& file, const char* sql, std::string& 
         return true;
     }
     if (code == SQLITE_DONE) return false;
-    throw PreferencesError(file, "the save file is damaged (" + Describe(db, code) + ")");
+    const bool damaged = (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
+    throw PreferencesError(file, std::string(damaged ? "the save file is damaged" : failure) + " (" +
+                                     Describe(db, code) + ")");
 }
 
 // Read-only checks of a file that carries our application id.
@@ -258,7 +262,7 @@ void PreferencesFileStore::Connect() {
     if (code != SQLITE_OK) throw PreferencesError(_file, "cannot open the save file (" + Describe(_db, code) + ")");
     sqlite3_extended_result_codes(_db, 1);
     std::string mode;
-    QueryText(_db, _file, "PRAGMA journal_mode = WAL", mode);
+    QueryText(_db, _file, "PRAGMA journal_mode = WAL", mode, "cannot open the save file");
     // A write-protected file opens read-only and may not switch; its commits then fail and are
     // reported like any failing disk.
     if (mode != "wal" && !sqlite3_db_readonly(_db, "main"))

@@ -703,7 +703,17 @@ TEST_P(PreferencesFailingDisk, IsReportedOnceKeepsTheValuesAndWritesThemWhenItRe
     Commit(*prefs);
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
     disk.Heal();
-    prefs.reset();  // the closing commit writes it
+    prefs->CommitFrame();
+    EXPECT_FALSE(prefs->HasWriteError());
+
+    // Closing on a failing disk says what it could not write; what was committed stays.
+    // (Whether a frame commit syncs depends on the state of SQLite's log: writes only here.)
+    if (failure.writeError == SQLITE_OK) return;
+    disk.Fail(failure.writeError, failure.syncError);
+    prefs->SetInt("coins", 8);
+    prefs.reset();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "could not be written before closing"), 1);
+    disk.Heal();
     EXPECT_EQ(Preferences::OpenFile(File())->GetInt("coins"), 7);
 }
 

@@ -145,7 +145,9 @@ Object* TreeLoader::Resolve(const json& v, const std::string& path) {
         throw ContentError(_file, path,
                            "expected a reference ({\"ref\": id}, {\"asset\": id} or {\"template\": name}) or null, got " +
                                (v.is_object() ? v.dump() : JsonTypeName(v)));
-    const auto& [key, value] = *v.items().begin();
+    const auto entry = v.begin();
+    const std::string& key = entry.key();
+    const json& value = entry.value();
     if (key == "$ext" && _external && value.is_number_unsigned() && value.get<size_t>() < _external->size())
         return (*_external)[value.get<size_t>()];
     if (!value.is_string())
