@@ -178,13 +178,6 @@ std::vector<Behaviour*>* Engine::AcquireScratch() {
 
 void Engine::ReleaseScratch() { --_lists->scratchDepth; }
 
-void Engine::CollectBehaviours(GameObject& root, std::vector<Behaviour*>& out, bool recurse) {
-    for (const auto& c : root._components)
-        if (c->_isBehaviour) out.push_back(static_cast<Behaviour*>(c.get()));
-    if (!recurse) return;
-    for (Transform* child : root._transform->_children) CollectBehaviours(child->gameObject(), out, true);
-}
-
 void Engine::Awaken(Behaviour& b) {
     if (b._awakened || !b.IsAlive()) return;
     b._awakened = true;
@@ -218,19 +211,6 @@ void Engine::RefreshEnabled(Behaviour& b) {
     } else {
         Guarded(&b, [&b] { b.OnDisable(); });
     }
-}
-
-void Engine::ActivateTree(GameObject& root) {
-    if (!root._activeInHierarchy) return;
-    auto* list = AcquireScratch();
-    CollectBehaviours(root, *list);
-    // Every Awake first, then every OnEnable; each re-checks state a callback may have changed.
-    for (size_t i = 0; i < list->size(); ++i) {
-        Behaviour* b = (*list)[i];
-        if (b->IsAlive() && b->_gameObject->_activeInHierarchy) Awaken(*b);
-    }
-    for (size_t i = 0; i < list->size(); ++i) RefreshEnabled(*(*list)[i]);
-    ReleaseScratch();
 }
 
 void Engine::OnComponentAdded(Component& component) {

@@ -50,9 +50,10 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
     return result;
 }
 
-// Percent-encodes a path for an SQLite file: URI.
+// Percent-encodes a path for an SQLite file: URI (an empty authority before an absolute path,
+// so that a path starting with two slashes is not read as a host).
 std::string FileUri(const fs::path& file, const char* query) {
-    std::string uri = "file:";
+    std::string uri = file.native().starts_with('/') ? "file://" : "file:";
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (const unsigned char c : file.native()) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -109,8 +110,14 @@ void CheckHeader(const fs::path& file) {
                                          Hex32(static_cast<uint32_t>(Preferences::kApplicationId)) + ")");
 }
 
-// Runs a query expected to give one row of one column; returns false when it gives no row.
 // A failure is damage only when SQLite says so; a lock or an I/O error is not.
+[[noreturn]] void ThrowReadFailure(sqlite3* db, const fs::path& file, int code, const char* failure) {
+    const bool damaged = (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
+    throw PreferencesError(file, std::string(damaged ? "the save file is damaged" : failure) + " (" +
+                                     Describe(db, code) + ")");
+}
+
+// Runs a query expected to give one row of one column; returns false when it gives no row.
 bool QueryText(sqlite3* db, const fs::path& file, const char* sql, std::string& out,
                const char* failure = "cannot read the save file") {
     Statement query;
@@ -123,9 +130,7 @@ bool QueryText(sqlite3* db, const fs::path& file, const char* sql, std::string& 
         return true;
     }
     if (code == SQLITE_DONE) return false;
-    const bool damaged = (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
-    throw PreferencesError(file, std::string(damaged ? "the save file is damaged" : failure) + " (" +
-                                     Describe(db, code) + ")");
+    ThrowReadFailure(db, file, code, failure);
 }
 
 // Read-only checks of a file that carries our application id.
@@ -327,8 +332,7 @@ void PreferencesFileStore::Load(Preferences::Map& values) {
         }
         values.insert_or_assign(std::move(key), std::move(entry));
     }
-    if (code != SQLITE_DONE)
-        throw PreferencesError(_file, "the save file is damaged (" + Describe(_db, code) + ")");
+    if (code != SQLITE_DONE) ThrowReadFailure(_db, _file, code, "cannot read the save file");
 }
 
 void PreferencesFileStore::Fail(int code) {

@@ -315,11 +315,14 @@ INSTANTIATE_TEST_SUITE_P(, PreferencesBackends, ::testing::Values(Backend::Memor
 using PreferencesFile = PreferencesTest;
 
 TEST_F(PreferencesFile, CreatesItsFolderAndAFileOfItsOwnFormat) {
-    const fs::path file = dir.path() / "a" / "b" / Preferences::kFileName;
+    // Characters that mean something in an SQLite file: URI.
+    const fs::path file = dir.path() / "a b" / "odd?#%25&" / Preferences::kFileName;
     auto prefs = Preferences::OpenFile(file);
     EXPECT_TRUE(prefs->IsFileBacked());
     EXPECT_EQ(prefs->FilePath(), file);
+    prefs->SetInt("coins", 3);
     prefs.reset();
+    EXPECT_EQ(Preferences::OpenFile(file)->GetInt("coins"), 3);
 
     EXPECT_EQ(Listing(file.parent_path()), std::set<std::string>{"preferences.db"});  // no temporary left
     const std::string bytes = ReadBytes(file);

@@ -91,8 +91,6 @@ public:
     void OnComponentAdded(Component& component);
     void OnActiveChanged(GameObject& root);
     void OnEnabledChanged(Behaviour& behaviour);
-    // Runs Awake on every component of the subtree not awakened yet, then OnEnable where due.
-    void ActivateTree(GameObject& root);
     // Takes ownership of an object created outside CreateGameObject; a root joins `scene`.
     GameObject& Adopt(std::unique_ptr<GameObject> object, Scene* scene);
     // Takes a freshly built tree list (every object inactive in the hierarchy, never awakened)
@@ -116,7 +114,6 @@ private:
     friend class SceneManager;
     struct Lists;
 
-    void CollectBehaviours(GameObject& root, std::vector<Behaviour*>& out, bool recurse = true);
     void FlipActive(GameObject& go, bool parentActive, std::vector<Behaviour*>& out);
     void RefreshEnabled(Behaviour& behaviour);
     void Awaken(Behaviour& behaviour);

@@ -16,7 +16,8 @@
 //  - Frame commits run with synchronous=NORMAL: they survive a killed process, not a power cut.
 //    Save() commits at once with synchronous=FULL (the log is synced) and then checkpoints the
 //    log into the main file (which syncs it again), so after Save the main file alone holds
-//    everything.
+//    everything. Between Saves SQLite's own automatic checkpoint (every 1000 log pages) keeps
+//    the log short; that commit pays for two syncs.
 //  - Format: PRAGMA application_id kApplicationId and user_version kSchemaVersion, one STRICT
 //    table prefs(key TEXT PRIMARY KEY, kind INTEGER, value ANY) with kind 1 integer, 2 float
 //    (REAL; NULL stands for NaN, which SQLite cannot hold), 3 text. A new file is built under a

@@ -18,7 +18,8 @@
 // - Cancellation: WithCancellation(token) or Forget(token) binds a token; a child awaited by a
 //   parent takes the parent's token when it has none. The scheduler checks the tokens of a
 //   waiting chain (the waiting task and every task awaiting it) at every point and before
-//   resuming; a fired token ends the whole chain, which never resumes: its root frame is
+//   resuming; a fired token (a child's own one too: its awaiters cannot go on without it)
+//   ends the whole chain, which never resumes: its root frame is
 //   destroyed at once (locals go, waits unregister, child frames go with it). A root owned by
 //   a Task object leaves that object cancelled: IsCompleted() and IsCancelled() are true and
 //   Result() throws TaskCanceledError. A token that fires while a task runs takes effect at
@@ -28,6 +29,8 @@
 //   continue.
 // - A Forget()-ed task must only suspend on engine waits and tasks: anything else is out of
 //   the scheduler's reach and cannot be cancelled or reclaimed at shutdown.
+// - A task must not destroy the Task object that owns it while it runs (a running frame
+//   cannot be freed); bind it to a token instead, or Forget() it.
 // Main thread only.
 #include <coroutine>
 #include <optional>
