@@ -23,6 +23,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "support/TempDir.h"
 
 using engine::LogLevel;
 using engine::Preferences;
@@ -31,24 +32,6 @@ using engine::PreferencesError;
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder under /tmp, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/prefs-test-XXXXXX";
-        if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
