@@ -27,7 +27,7 @@ const char* UsageText() {
     return "usage: restaurant [options]\n"
            "  --headless          no window, fixed step, as fast as it can\n"
            "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds of game time\n"
+           "  --seconds S         stop after S seconds of run time (fixed steps, not the wall clock)\n"
            "  --fixed-fps N       the fixed step in frames per second (default 60)\n"
            "  --seed N            seed of the engine's random generator\n"
            "  --data-dir PATH     where the save file lives\n"

@@ -12,8 +12,10 @@
 #include "engine/Application.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
+#include "engine/Haptics.h"
 #include "engine/Preferences.h"
 #include "engine/PreferencesError.h"
+#include "engine/PublisherSdk.h"
 #include "engine/RandomGenerator.h"
 #include "engine/SceneManager.h"
 
@@ -38,6 +40,9 @@ int Run(const app::Options& options) {
     engineOptions.fixedDelta = 1.0 / options.fixedFps;
     engineOptions.seed = options.seed.value_or(0);
     engineOptions.logSink = &sink;
+    // Platform services outlive the engine: objects may use them while they are destroyed.
+    engine::PublisherSdk sdk;
+    engine::Haptics haptics;
     engine::Engine engine(engineOptions);
     if (!options.headless)
         std::fprintf(stderr, "restaurant: this build has no window front end; running headless\n");
@@ -45,6 +50,8 @@ int Run(const app::Options& options) {
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::Preferences::DefaultDataDirectory(kGameName) : std::filesystem::path(options.dataDir);
     engine.SetPreferences(engine::Preferences::OpenFile(dataDir / engine::Preferences::kFileName));
+    // Its analytics calls land beside the save file, for inspection after the run.
+    sdk.SetAnalyticsLogPath((dataDir / "analytics.jsonl").string());
 
     const std::string contentDir = options.content.empty() ? RESTAURANT_DEFAULT_CONTENT : options.content;
     engine.LoadContent(contentDir);
@@ -60,7 +67,9 @@ int Run(const app::Options& options) {
     const bool bounded = options.frames || options.seconds;
     for (long long frame = 1;; ++frame) {
         if (options.frames && frame > *options.frames) break;
-        if (options.seconds && engine.time().time >= *options.seconds - 1e-9) break;
+        // The run's own clock (the sum of fixed steps), not game time: the load's prewarm runs
+        // game time fifteen times faster.
+        if (options.seconds && engine.time().realtimeSinceStartup >= *options.seconds - 1e-9) break;
         if (engine.application().quitRequested()) break;
         if (input) input->Apply(frame, engine.input());
         engine.Frame();

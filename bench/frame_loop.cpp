@@ -10,23 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -48,13 +32,13 @@ void BM_FrameLoop(benchmark::State& state) {
         for (int k = 0; k < 9; ++k) go.AddComponent<Idle>();
     }
     for (int i = 0; i < 3; ++i) engine.Frame();  // starts, first lists
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     long long frames = 0;
     for (auto _ : state) {
         engine.Frame();
         ++frames;
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::Allocations() - before;
     state.counters["ns_per_updated_component"] = benchmark::Counter(
         static_cast<double>(frames) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;

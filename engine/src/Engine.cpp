@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "EngineTypes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -75,6 +77,7 @@ Engine::Engine(EngineOptions options)
       _systemClock(std::make_unique<SystemClock>()),
       _clock(_systemClock.get()),
       _lists(std::make_unique<Lists>()) {
+    detail::RegisterEngineTypes();
     _previous = g_current;
     g_current = this;
     _scenes = std::make_unique<SceneManager>(*this);

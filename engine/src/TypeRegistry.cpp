@@ -28,6 +28,8 @@ Tables& TheTables() {
 bool TypeRegistry::Add(std::string_view name, const std::type_info& type, ComponentFactory component,
                        AssetFactory asset) {
     auto& t = TheTables();
+    if (auto it = t.byType.find(std::type_index(type)); it != t.byType.end() && it->second == name)
+        return true;  // the same type under the same name: already there
     if (t.byName.count(std::string(name))) {
         std::fprintf(stderr, "type registry: the name \"%.*s\" is registered twice\n", static_cast<int>(name.size()),
                      name.data());

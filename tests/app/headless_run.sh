@@ -8,6 +8,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$bin" --headless --frames 120 --data-dir "$work/data" --content "$src/content" >"$work/out" 2>&1 \
   || { cat "$work/out"; fail "the shipped content did not run"; }
 [ -f "$work/data/preferences.db" ] || fail "no save file was written"
+# The wallet and the progression nodes are stored from the first run on.
+keys=$(python3 - "$work/data/preferences.db" <<'PY'
+import sqlite3, sys
+rows = sqlite3.connect(sys.argv[1]).execute("select key from prefs").fetchall()
+print(" ".join(sorted(r[0] for r in rows)))
+PY
+)
+case " $keys " in *" __inventory_soft "*) ;; *) fail "no wallet balance stored (keys: $keys)";; esac
+case " $keys " in *" node_"*) ;; *) fail "no progression node stored (keys: $keys)";; esac
 
 # A broken copy: a scene with an unknown component type.
 cp -r "$src/content" "$work/broken"

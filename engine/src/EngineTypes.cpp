@@ -1,0 +1,26 @@
+// The engine's own content types. Registered from the engine's constructor so they exist in
+// every program, whatever the linker keeps of the engine library.
+#include "EngineTypes.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/Collider.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SphereCollider.h"
+#include "engine/Text.h"
+#include "engine/TypeRegistry.h"
+
+namespace engine::detail {
+
+void RegisterEngineTypes() {
+    static const bool done = [] {
+        TypeRegistry::RegisterComponent<Collider>("Collider");
+        TypeRegistry::RegisterComponent<BoxCollider>("BoxCollider");
+        TypeRegistry::RegisterComponent<SphereCollider>("SphereCollider");
+        TypeRegistry::RegisterComponent<Text>("Text");
+        TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,60 @@
+#include "Core/Utils/Helper.h"
+
+#include <chrono>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/MathUtil.h"
+#include "engine/Random.h"
+
+namespace Core::Utils {
+
+engine::RandomGenerator& Helper::Rnd() {
+    static engine::RandomGenerator generator([] {
+        const auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        return static_cast<uint32_t>(ticks ^ (ticks >> 32) ^ 0x9E3779B9u);
+    }());
+    return generator;
+}
+
+bool Helper::Chance(float p) { return engine::Random::value() < p; }
+
+float Helper::SqrDistance(glm::vec3 p, glm::vec3 q) {
+    const float dx = p.x - q.x;
+    const float dz = p.z - q.z;
+    return dx * dx + dz * dz;
+}
+
+bool Helper::WithinRadius(glm::vec3 p, glm::vec3 q, float radius) { return SqrDistance(p, q) < radius * radius; }
+
+glm::vec3 Helper::LerpParabolic(glm::vec3 from, glm::vec3 to, float t, float height) {
+    glm::vec3 point = engine::Mathf::Lerp(from, to, t);
+    point.y += (1 - t) * (4 * height * t);
+    return point;
+}
+
+glm::vec3 Helper::RandomPointInBounds(const engine::Bounds& box) {
+    const float x = engine::Random::Range(box.center.x - box.extents.x, box.center.x + box.extents.x);
+    const float z = engine::Random::Range(box.center.z - box.extents.z, box.center.z + box.extents.z);
+    return {x, 0.0f, z};
+}
+
+void Helper::WarnNoPointInCollider(const engine::Object* collider) {
+    engine::Log::Warning(engine::Format("RandomPointInCollider found no point at height 0 in {0} tries; using the centre",
+                                        kMaxPointTries),
+                         collider);
+}
+
+int32_t Helper::ToIntegerTimestamp(engine::WallTime time) {
+    const int64_t seconds = engine::LocalSecondsAsUtc(time);
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(seconds < kMin ? kMin : (seconds > kMax ? kMax : seconds));
+}
+
+int32_t Helper::ComputeIntegerTimestamp() {
+    return ToIntegerTimestamp(engine::Engine::Current().clock().Now());
+}
+
+}  // namespace Core::Utils

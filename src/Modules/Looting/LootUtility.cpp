@@ -1,0 +1,17 @@
+#include "Modules/Looting/LootUtility.h"
+
+#include <cmath>
+
+namespace Modules::Looting {
+
+std::vector<LootEntry> LootUtility::GetMultipliedLootEntries(std::span<const LootEntry> entries, float multiplier) {
+    std::vector<LootEntry> out;
+    out.reserve(entries.size());
+    for (const LootEntry& e : entries) {
+        const float product = static_cast<float>(e.amount) * multiplier;
+        out.emplace_back(e.type, static_cast<int32_t>(std::floor(product)));
+    }
+    return out;
+}
+
+}  // namespace Modules::Looting

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "Core/Pooling/PoolingExt.h"
+#include "Core/Pooling/PrefabPool.h"
+#include "engine/Content.h"
+#include "engine/FieldVisitor.h"
+#include "engine/MathUtil.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/Task.h"
+#include "engine/TypeRegistry.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+using Core::Pooling::PoolingExt;
+using Core::Pooling::PrefabPool;
+
+namespace {
+
+struct PoolCoin : engine::Behaviour {
+    int32_t value = 0;
+    int enables = 0;
+    void Fields(engine::FieldVisitor& v) override {
+        engine::Behaviour::Fields(v);
+        v.Field("value", value);
+    }
+    void OnEnable() override { ++enables; }
+};
+
+}  // namespace
+
+ENGINE_REGISTER_COMPONENT(PoolCoin, "PrefabPoolTestCoin");
+
+namespace {
+
+// Content with two empty scenes and two templates: a coin and a 2 s particle effect.
+class PrefabPoolTest : public EngineTest {
+protected:
+    PrefabPoolTest() {
+        dir.Write("build.json", R"({"scenes": ["scenes/First.json", "scenes/Second.json"]})");
+        dir.Write("scenes/First.json", R"({"objects": []})");
+        dir.Write("scenes/Second.json", R"({"objects": []})");
+        dir.Write("templates/Coin.json",
+                  R"({"name": "Coin", "components": [{"type": "PrefabPoolTestCoin", "fields": {"value": 7}}]})");
+        dir.Write("templates/Spark.json",
+                  R"({"name": "Spark", "components": [{"type": "ParticleSystem", "fields": {"main": {"duration": 2}}}]})");
+        engine().SetFixedDelta(0.25);
+        engine().LoadContent(dir.path().string());
+        (void)engine().scenes().LoadSceneAsync(0);
+        Step();
+    }
+    template <class T>
+    T& Template(const char* name) {
+        return *engine().content()->FindTemplate(name)->GetComponent<T>();
+    }
+    PoolCoin& coin() { return Template<PoolCoin>("Coin"); }
+    engine::ParticleSystem& spark() { return Template<engine::ParticleSystem>("Spark"); }
+    PrefabPool<PoolCoin>& coins() { return PrefabPool<PoolCoin>::Instance(coin()); }
+    PrefabPool<engine::ParticleSystem>& sparks() { return PrefabPool<engine::ParticleSystem>::Instance(spark()); }
+    engine::ParticleSystem& OnlySpark() {
+        return *sparks().holder()->transform().GetChild(0)->gameObject().GetComponent<engine::ParticleSystem>();
+    }
+
+    TempDir dir;
+};
+
+TEST_F(PrefabPoolTest, ASpawnedCopyLivesUnderThePoolsHolderAndComesBackActive) {
+    EXPECT_EQ(&coins(), &PrefabPool<PoolCoin>::Instance(coin()));
+    PoolCoin& a = PoolingExt::SpawnPoolable(coin());
+    EXPECT_EQ(a.value, 7);
+    engine::GameObject* holder = coins().holder();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->name(), "PrefabPool<Coin>");
+    EXPECT_EQ(holder->scene(), &engine().scenes().GetActiveScene());
+    EXPECT_EQ(a.transform().parent(), &holder->transform());
+
+    PoolingExt::RemovePoolable(coin(), &a);
+    EXPECT_FALSE(a.gameObject().activeSelf());
+    EXPECT_EQ(coins().IdleCount(), 1u);
+    PoolCoin& again = coins().Spawn();
+    EXPECT_EQ(&again, &a);
+    EXPECT_TRUE(a.gameObject().activeInHierarchy());
+    EXPECT_EQ(a.enables, 2);
+}
+
+TEST_F(PrefabPoolTest, TheLastReturnedObjectIsReusedFirst) {
+    PoolCoin& a = coins().Spawn();
+    PoolCoin& b = coins().Spawn();
+    coins().Remove(a);
+    coins().Remove(b);
+    EXPECT_EQ(&coins().Spawn(), &b);
+    EXPECT_EQ(&coins().Spawn(), &a);
+    PoolCoin& fresh = coins().Spawn();
+    EXPECT_NE(&fresh, &a);
+    EXPECT_NE(&fresh, &b);
+}
+
+TEST_F(PrefabPoolTest, ReturnsThatCannotBeTakenBack) {
+    PoolCoin& moved = coins().Spawn();
+    moved.transform().SetParent(nullptr);
+    try {
+        coins().Remove(moved);
+        FAIL() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Couldn't remove reparented objects");
+    }
+    EXPECT_TRUE(moved.gameObject().activeSelf());
+    EXPECT_EQ(coins().IdleCount(), 0u);
+
+    PoolCoin& gone = coins().Spawn();
+    engine().DestroyImmediate(&gone.gameObject());
+    coins().Remove(&gone);
+    coins().Remove(nullptr);
+    EXPECT_EQ(coins().IdleCount(), 0u);
+}
+
+TEST_F(PrefabPoolTest, ASecondReturnOfTheSameObjectIsIgnoredWithAWarning) {
+    PoolCoin& a = coins().Spawn();
+    coins().Remove(a);
+    coins().Remove(a);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "already in the pool"), 1);
+    EXPECT_EQ(coins().IdleCount(), 1u);
+    // Two callers get two objects.
+    PoolCoin& first = coins().Spawn();
+    PoolCoin& second = coins().Spawn();
+    EXPECT_EQ(&first, &a);
+    EXPECT_NE(&second, &a);
+}
+
+TEST_F(PrefabPoolTest, EachSceneGetsANewHolderAndNewCopies) {
+    PoolCoin& old = coins().Spawn();
+    coins().Remove(old);
+    const engine::Ref<engine::GameObject> oldHolder(coins().holder());
+    const engine::Ref<PoolCoin> oldCoin(old);
+    (void)engine().scenes().LoadSceneAsync(1);
+    Step();
+    EXPECT_FALSE(oldHolder.IsAlive());
+    EXPECT_FALSE(oldCoin.IsAlive());
+
+    PoolCoin& fresh = coins().Spawn();
+    engine::GameObject* holder = coins().holder();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->name(), "PrefabPool<Coin>");
+    EXPECT_EQ(holder->scene()->name(), "Second");
+    EXPECT_EQ(fresh.transform().parent(), &holder->transform());
+    EXPECT_EQ(coins().IdleCount(), 0u);
+}
+
+TEST_F(PrefabPoolTest, AOneShotEffectReturnsAfterTheTemplatesDurationInGameTime) {
+    engine::Time::SetTimeScale(2);  // 0.5 s of game time per frame
+    PoolingExt::PlayOneShot(spark(), glm::vec3(1, 2, 3));
+    engine::ParticleSystem& effect = OnlySpark();
+    EXPECT_EQ(effect.transform().position(), glm::vec3(1, 2, 3));
+    EXPECT_TRUE(effect.isPlaying());
+    effect.main().duration = 100;  // the template's duration counts
+    Step(3);
+    EXPECT_TRUE(effect.gameObject().activeSelf());
+    EXPECT_EQ(sparks().IdleCount(), 0u);
+    Step();
+    EXPECT_FALSE(effect.gameObject().activeSelf());
+    EXPECT_FALSE(effect.isPlaying());
+    EXPECT_EQ(sparks().IdleCount(), 1u);
+}
+
+TEST_F(PrefabPoolTest, TheLongFormPlacesTheEffectAndCompletesWhenItIsBack) {
+    const glm::quat turn = engine::Mathf::Euler(0, 90, 0);
+    engine::Task<> task = PoolingExt::PlayOneShot(spark(), glm::vec3(0, 1, 0), turn, glm::vec3(2));
+    task.Start();
+    engine::ParticleSystem& effect = OnlySpark();
+    EXPECT_LT(engine::Mathf::Angle(effect.transform().rotation(), turn), 0.01f);
+    EXPECT_EQ(effect.transform().localScale(), glm::vec3(2));
+    StepSeconds(1.75);
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(effect.isPlaying());
+    Step();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_NO_THROW(task.Result());
+    EXPECT_EQ(sparks().IdleCount(), 1u);
+}
+
+TEST_F(PrefabPoolTest, AFailedReturnEndsTheEffectsSequenceAndIsReported) {
+    engine::Task<> task = PoolingExt::PlayOneShot(spark(), glm::vec3(0), glm::quat(), glm::vec3(1));
+    task.Start();
+    OnlySpark().transform().SetParent(nullptr);
+    PoolingExt::PlayOneShot(spark(), glm::vec3(0));
+    OnlySpark().transform().SetParent(nullptr);
+    StepSeconds(2);
+    EXPECT_THROW(task.Result(), std::logic_error);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "Couldn't remove reparented objects"), 1);
+    EXPECT_EQ(sparks().IdleCount(), 0u);
+}
+
+}  // namespace
