@@ -129,8 +129,9 @@ void Engine::Frame() {
     RunUpdates(false);
     RunUpdates(true);
     _scheduler->RunEndOfFrame();
-    _preferences->CommitFrame();
     RunDestroyPass();
+    // After the destroy pass, so values written by destroy callbacks join this frame's commit.
+    _preferences->CommitFrame();
 }
 
 void Engine::RunStarts() {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Preferences.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -266,4 +268,22 @@ TEST_F(LifecycleTest, DeactivationInsideOnEnableStopsTheRestOfTheActivation) {
     EXPECT_FALSE(go.activeSelf());
     Step();
     EXPECT_TRUE(Take().empty());
+}
+
+namespace {
+struct SavesOnDestroy : Behaviour {
+    void OnDestroy() override { Engine::Current().preferences().SetInt("saved_on_destroy", 7); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, WritesOfDestroyCallbacksJoinTheFramesCommit) {
+    TempDir dir;
+    engine().SetPreferences(Preferences::OpenFile(dir.path() / "prefs.db"));
+    auto& go = Create("go");
+    go.AddComponent<SavesOnDestroy>();
+    engine().Destroy(&go);
+    Step();
+    EXPECT_EQ(engine().preferences().PendingChangeCount(), 0u);
+    engine().SetPreferences(nullptr);  // closes the file
+    EXPECT_EQ(Preferences::OpenFile(dir.path() / "prefs.db")->GetInt("saved_on_destroy"), 7);
 }

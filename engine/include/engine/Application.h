@@ -15,8 +15,10 @@ public:
     // the build type unless a run sets them.
 #ifdef NDEBUG
     bool isDebugBuild = false;
+    bool isDevelopmentBuild = false;
 #else
     bool isDebugBuild = true;
+    bool isDevelopmentBuild = true;
 #endif
     bool isEditor = false;
 

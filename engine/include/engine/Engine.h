@@ -11,7 +11,7 @@
 //   6. LateUpdate, same order
 //   7. the end-of-frame point: end-of-frame waiters, in the order they began waiting
 //      (a waiter that begins waiting during this point runs at the next frame's)
-//   8. the preference store commits the frame's writes, then the destroy pass
+//   8. the destroy pass, then the preference store commits the frame's writes
 // One engine is current at a time (the static facades Time, Log, Random reach it).
 #include <cstdint>
 #include <memory>
