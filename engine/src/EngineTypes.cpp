@@ -4,6 +4,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
+#include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SphereCollider.h"
 #include "engine/Text.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<SphereCollider>("SphereCollider");
         TypeRegistry::RegisterComponent<Text>("Text");
         TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
+        TypeRegistry::RegisterComponent<Image>("Image");
         return true;
     }();
     (void)done;

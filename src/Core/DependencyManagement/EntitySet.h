@@ -80,6 +80,8 @@ public:
             _index = static_cast<std::ptrdiff_t>(_set->_list.size());
             _currentGone = false;
         }
+        // Part of the enumerator contract; the walk unlinks itself when it goes out of scope.
+        void Dispose() {}
 
         // Range-for protocol (begin() has taken the first step).
         T* operator*() const { return Current(); }

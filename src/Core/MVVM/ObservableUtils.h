@@ -37,8 +37,9 @@ class ObservableUtils {
 public:
     ObservableUtils() = delete;
 
+    // T follows the observable alone, so a default of a convertible type ("text", 0) is taken.
     template <class T>
-    static void ConnectPref(ObservableData<T>& self, const std::string& name, const T& def) {
+    static void ConnectPref(ObservableData<T>& self, const std::string& name, const std::type_identity_t<T>& def) {
         self.SetValue(Load<T>(name, def));
         self.AddListener(ObservableData<T>::ValueListener::Fn([name](const T& value) { Store<T>(name, value); }));
     }

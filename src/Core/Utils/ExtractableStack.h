@@ -45,7 +45,8 @@ public:
     }
 
     // The topmost element the filter accepts, removed as Remove would (the first equal one from
-    // the bottom). When the filter accepts nothing, nothing is removed and the empty value returns.
+    // the bottom). When the filter accepts nothing, nothing is removed and the empty value returns:
+    // an element that merely equals the empty value (a 0, a null) was not accepted, so it stays.
     template <class Filter>
     T Pop(Filter&& allowedFilter) {
         for (auto it = _items.rbegin(); it != _items.rend(); ++it) {

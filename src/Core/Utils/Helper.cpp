@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <limits>
+#include <stdexcept>
+#include <typeinfo>
 
+#include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MathUtil.h"
 #include "engine/Random.h"
+#include "engine/SphereCollider.h"
 
 namespace Core::Utils {
 
@@ -38,6 +42,13 @@ glm::vec3 Helper::RandomPointInBounds(const engine::Bounds& box) {
     const float x = engine::Random::Range(box.center.x - box.extents.x, box.center.x + box.extents.x);
     const float z = engine::Random::Range(box.center.z - box.extents.z, box.center.z + box.extents.z);
     return {x, 0.0f, z};
+}
+
+glm::vec3 Helper::RandomPointInCollider(const engine::Collider& collider) {
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) return RandomPointInCollider(*box);
+    if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider))
+        return RandomPointInCollider(*sphere);
+    throw std::invalid_argument("RandomPointInCollider cannot sample a " + engine::DemangledTypeName(typeid(collider)));
 }
 
 void Helper::WarnNoPointInCollider(const engine::Object* collider) {

@@ -30,6 +30,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Bounds.h"
+#include "engine/Collider.h"
 #include "engine/Clock.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Format.h"
@@ -144,12 +145,15 @@ struct Helper {
     // x and z uniform in centre +- extent (engine floats, ends included), y = 0.
     static glm::vec3 RandomPointInBounds(const engine::Bounds& box);
 
-    static constexpr int kMaxPointTries = 64;
+    // Large enough that a shape filling only a few percent of its box (a thin box turned 45
+    // degrees fills about 2%) practically never gives up; each try is a few float operations.
+    static constexpr int kMaxPointTries = 1024;
     // A point at height 0 inside the collider: RandomPointInBounds on its bounding box (taken once)
     // until the collider's closest point to the candidate lies within 0.00001 of it. After
     // kMaxPointTries misses (a collider with no such point, or hardly any) it gives up with a
     // warning and returns the centre of the bounding box. Any shape with bounds() and
-    // ClosestPoint() serves (engine::BoxCollider, engine::SphereCollider).
+    // ClosestPoint() serves (engine::BoxCollider, engine::SphereCollider); a collider held by its
+    // base type goes through the overload below.
     template <ColliderShape C>
     static glm::vec3 RandomPointInCollider(const C& collider) {
         const engine::Bounds box = collider.bounds();
@@ -164,6 +168,9 @@ struct Helper {
             WarnNoPointInCollider(nullptr);
         return box.center;
     }
+    // The same for a box or sphere collider held as engine::Collider; throws std::invalid_argument
+    // for any other shape.
+    static glm::vec3 RandomPointInCollider(const engine::Collider& collider);
 
     // Composite formatting with numbered placeholders (engine::Format, invariant number format).
     template <class... Args>

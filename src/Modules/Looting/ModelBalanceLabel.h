@@ -8,7 +8,7 @@
 // nearest integer (halves to even); it is rebuilt only when that integer changes, so a settled
 // label costs nothing per frame. `Visible` is whether the balance is above 0.
 //
-// `moneyIcon` is where the interface coins of a money reward fly to.
+// `moneyIcon` is the currency's interface image; the interface coins of a money reward fly to it.
 #include <cstdint>
 #include <string>
 
@@ -18,15 +18,15 @@
 #include "Core/MVVM/PropertyVisitor.h"
 #include "Modules/Looting/LootableDefinition.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Image.h"
 #include "engine/Object.h"
-#include "engine/Transform.h"
 
 namespace Modules::Looting {
 
 class ModelBalanceLabel : public Core::MVVM::AViewModel {
 public:
     engine::Ref<LootableDefinition> definition;
-    engine::Ref<engine::Transform> moneyIcon;
+    engine::Ref<engine::Image> moneyIcon;
 
     Core::MVVM::ObservableData<bool> Visible{false};
     Core::MVVM::ObservableData<std::string> Label{std::string()};

@@ -204,6 +204,7 @@ TEST_F(EntitySetTest, EnumeratorStepsResetsAndReportsALeftMemberAsNone) {
     EXPECT_EQ(walk.Current()->name(), "A");
     EXPECT_FALSE(walk.MoveNext());
     EXPECT_FALSE(walk.MoveNext());
+    walk.Dispose();  // does nothing: the walk can still be reset
     walk.Reset();
     ASSERT_TRUE(walk.MoveNext());
     EXPECT_EQ(walk.Current()->name(), "A");

@@ -86,6 +86,11 @@ TEST_F(ConnectPrefTest, IntegersFloatsAndTextsAreStoredNatively) {
     Check<std::string>("text absent", kAbsent, std::string("def"), std::string("def"), StoredText("def"));
     Check<std::string>("text stored raw", Text("[not json"), std::string("def"), std::string("[not json"),
                        StoredText("[not json"));
+
+    ObservableData<std::string> literal;
+    ObservableUtils::ConnectPref(literal, "literal", "def");  // the default's type follows the observable
+    EXPECT_EQ(literal.Value(), "def");
+    EXPECT_EQ(prefs().GetString("literal"), "def");
 }
 
 TEST_F(ConnectPrefTest, OtherTypesAreStoredAsJsonText) {

@@ -49,6 +49,11 @@ TEST(ExtractableStackTest, FilteredPopTakesTheTopmostAcceptedElement) {
     for (int v : {7, 1, 7, 2}) numbers.Push(v);
     EXPECT_EQ(numbers.Pop([](int v) { return v == 7; }), 7);
     EXPECT_EQ((std::vector<int>{numbers.Items().begin(), numbers.Items().end()}), (std::vector<int>{1, 7, 2}));
+
+    // Nothing accepted: an element equal to the empty value is not taken either.
+    numbers.Push(0);
+    EXPECT_EQ(numbers.Pop([](int v) { return v > 100; }), 0);
+    EXPECT_EQ(numbers.Count(), 4);
 }
 
 TEST(ExtractableStackTest, EmptyStackReadsAreNotErrors) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "Core/Utils/ComponentUtils.h"
@@ -141,6 +142,28 @@ TEST_F(SceneGeometryTest, RandomPointsLieOnTheFloorInsideTheShape) {
         EXPECT_TRUE(p.x >= -1 && p.x <= 3 && p.z >= 0 && p.z <= 2) << p.x << "," << p.z;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(SceneGeometryTest, RandomPointInASlenderColliderIsFoundAndBaseTypesDispatch) {
+    // A thin box turned 45 degrees fills about 2% of its bounding box: still no give-up.
+    auto& go = Create("plank");
+    go.transform().SetRotation(engine::Mathf::Euler(0, 45, 0));
+    auto& plank = go.AddComponent<engine::BoxCollider>();
+    plank.size = {10, 1, 0.1f};
+    const engine::Collider& asCollider = plank;
+    for (int i = 0; i < 200; ++i) {
+        const glm::vec3 p = Helper::RandomPointInCollider(asCollider);
+        ExpectVec(plank.ClosestPoint(p), p, 1e-4f);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+
+    auto& ball = Create("ball").AddComponent<engine::SphereCollider>();
+    const glm::vec3 p = Helper::RandomPointInCollider(static_cast<const engine::Collider&>(ball));
+    EXPECT_LE(p.x * p.x + p.z * p.z, 0.25f + 1e-5f);
+
+    struct Plain : engine::Collider {};
+    auto& plain = Create("plain").AddComponent<Plain>();
+    EXPECT_THROW(Helper::RandomPointInCollider(plain), std::invalid_argument);
 }
 
 TEST_F(SceneGeometryTest, RandomPointInAColliderWithoutAFloorPointGivesUpAtTheCentre) {

@@ -8,6 +8,7 @@
 #include "Modules/Looting/ModelBalanceLabel.h"
 #include "Modules/Looting/ServiceInventory.h"
 #include "Modules/Progression/EconomyFixture.h"
+#include "engine/Image.h"
 #include "engine/Listener.h"
 
 using namespace Modules::Looting;
@@ -154,6 +155,7 @@ protected:
         go.SetActive(false);
         auto& label = go.AddComponent<ModelBalanceLabel>();
         label.definition = &currency;
+        label.moneyIcon = &go.AddComponent<engine::Image>();
         go.SetActive(true);
         return label;
     }

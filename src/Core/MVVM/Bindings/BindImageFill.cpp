@@ -1,0 +1,12 @@
+#include "Core/MVVM/Bindings/BindImageFill.h"
+
+#include "engine/Image.h"
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(Core::MVVM::Bindings::BindImageFill, "BindImageFill");
+
+namespace Core::MVVM::Bindings {
+
+void BindImageFill::OnValue(const float& value) { ResolveComponent<engine::Image>(true)->fillAmount = value; }
+
+}  // namespace Core::MVVM::Bindings
