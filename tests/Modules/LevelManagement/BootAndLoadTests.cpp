@@ -17,7 +17,10 @@
 #include "Modules/Splashscreen/SplashscreenDefinition.h"
 #include "engine/Application.h"
 #include "engine/Content.h"
+#include "engine/Image.h"
 #include "engine/Preferences.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/Task.h"
 #include "engine/TypeRegistry.h"
 #include "engine/Wait.h"
@@ -335,6 +338,37 @@ TEST_F(BootTest, AMissingServiceTemplateFailsInitBeforeAnythingSpawns) {
     }
     EXPECT_EQ(engine().ObjectCount(), objects);
     EXPECT_FALSE(broken.Core);
+}
+
+// ---- the shipped content ----------------------------------------------------------------
+
+// The real content boots as the executable runs it, and its splash view shows the model: the
+// screen follows Visible, the label the message and the bar's fill the progress.
+TEST_F(BootTest, TheShippedContentBootsBehindASplashViewBoundToItsModel) {
+    engine().LoadContent(std::string(RESTAURANT_SOURCE_DIR) + "/content");
+    (void)engine().scenes().LoadSceneAsync(0);
+    Step();
+    ModelSplashscreen& splash =
+        engine().content()->FindAsset<SplashscreenDefinition>("splashscreen")->Instance();
+    engine::Transform* screen = splash.transform().Find("Screen");
+    ASSERT_NE(screen, nullptr);
+    engine::Transform* message = screen->Find("Message");
+    engine::Transform* fill = screen->Find("ProgressBar") ? screen->Find("ProgressBar")->Find("Fill") : nullptr;
+    ASSERT_TRUE(message && fill);
+    EXPECT_TRUE(screen->gameObject().activeSelf());
+    ASSERT_NE(message->gameObject().GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(message->gameObject().GetComponent<engine::Text>()->text, "PLEASE WAIT");
+    StepSeconds(1);
+    const engine::Image* bar = fill->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->fillAmount, 0.0f);
+    EXPECT_EQ(bar->fillAmount, splash.Progress.Value());
+
+    StepUntilReady();
+    EXPECT_EQ(engine().scenes().GetActiveScene().buildIndex(), 1);  // level 0 follows the loader
+    EXPECT_FALSE(screen->gameObject().activeSelf());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 
 // ---- the splash screen ------------------------------------------------------------------
