@@ -15,18 +15,16 @@ ENGINE_REGISTER_COMPONENT(Core::Haptic::ServiceZelHaptic, "ServiceZelHaptic");
 
 namespace Core::Haptic {
 
-DependencyManagement::SingleContainer<ServiceZelHaptic>& ServiceZelHaptic::Container() {
-    static auto& container = DependencyManagement::ZelLocator::Single<ServiceZelHaptic>();
-    return container;
-}
+DependencyManagement::SingleContainer<ServiceZelHaptic>& ServiceZelHaptic::Container =
+    DependencyManagement::ZelLocator::Single<ServiceZelHaptic>();
 
 void ServiceZelHaptic::Awake() {
-    Container().Attach(this);
+    Container.Attach(this);
     if (!hapticEnabled)
         engine::Log::Warning("ServiceZelHaptic has no hapticEnabled setting; haptics stay off", &gameObject());
 }
 
-void ServiceZelHaptic::OnDestroy() { Container().Detach(this); }
+void ServiceZelHaptic::OnDestroy() { Container.Detach(this); }
 
 bool ServiceZelHaptic::Ready() {
     const Settings::Bool::ScriptableBool* setting = hapticEnabled.Get();

@@ -29,7 +29,7 @@ public:
     engine::Ref<Settings::Bool::ScriptableBool> hapticEnabled;
 
     // The locator's container of this service.
-    static DependencyManagement::SingleContainer<ServiceZelHaptic>& Container();
+    static DependencyManagement::SingleContainer<ServiceZelHaptic>& Container;
 
     void Fields(engine::FieldVisitor& v) override {
         engine::Behaviour::Fields(v);

@@ -32,7 +32,7 @@ void ModelBalanceLabel::Properties(Core::MVVM::PropertyVisitor& v) {
 void ModelBalanceLabel::Awake() { BalanceLabels().Add(this); }
 
 void ModelBalanceLabel::Start() {
-    ServiceInventory::Container().Resolve()->GetBalance(*definition).AddListener<&ModelBalanceLabel::OnBalance>(this);
+    ServiceInventory::Container.Resolve()->GetBalance(*definition).AddListener<&ModelBalanceLabel::OnBalance>(this);
 }
 
 void ModelBalanceLabel::OnBalance(const int32_t& value) {
@@ -57,7 +57,7 @@ void ModelBalanceLabel::Update() {
 void ModelBalanceLabel::OnDestroy() {
     BalanceLabels().Remove(this);
     if (!HasStarted() || !definition) return;
-    if (ServiceInventory* inventory = ServiceInventory::Container().Resolve(true).Get())
+    if (ServiceInventory* inventory = ServiceInventory::Container.Resolve(true).Get())
         inventory->GetBalance(*definition).RemoveListener<&ModelBalanceLabel::OnBalance>(this);
 }
 

@@ -9,6 +9,9 @@ ENGINE_REGISTER_COMPONENT(Modules::Looting::ServiceInventory, "ServiceInventory"
 
 namespace Modules::Looting {
 
+Core::DependencyManagement::SingleContainer<ServiceInventory>& ServiceInventory::Container =
+    Core::DependencyManagement::ZelLocator::Single<ServiceInventory>();
+
 using Core::DependencyManagement::ZelLocator;
 
 namespace {
@@ -21,9 +24,9 @@ void ServiceInventory::Fields(engine::FieldVisitor& v) {
     v.Field("counters", counters);
 }
 
-void ServiceInventory::Awake() { Container().Attach(this); }
+void ServiceInventory::Awake() { Container.Attach(this); }
 
-void ServiceInventory::OnDestroy() { Container().Detach(this); }
+void ServiceInventory::OnDestroy() { Container.Detach(this); }
 
 LootAccount& ServiceInventory::Account() {
     if (!_account) _account = std::make_unique<LootAccount>(std::string(Key));

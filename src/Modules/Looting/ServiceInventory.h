@@ -32,9 +32,7 @@ class ServiceInventory : public Core::MVVM::ZelBehaviour {
 public:
     static constexpr std::string_view Key = "__inventory_";
 
-    static Core::DependencyManagement::SingleContainer<ServiceInventory>& Container() {
-        return Core::DependencyManagement::ZelLocator::Single<ServiceInventory>();
-    }
+    static Core::DependencyManagement::SingleContainer<ServiceInventory>& Container;
 
     std::vector<LootCounter> counters;
 

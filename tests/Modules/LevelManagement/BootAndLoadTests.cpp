@@ -101,7 +101,7 @@ protected:
         (void)engine().scenes().LoadSceneAsync(0);
         Step();
     }
-    ServiceSceneManager& Manager() { return *ServiceSceneManager::Container().Resolve(); }
+    ServiceSceneManager& Manager() { return *ServiceSceneManager::Container.Resolve(); }
     ModelSplashscreen& Splash() { return engine().content()->FindAsset<SplashscreenDefinition>("splash")->Instance(); }
     GlobalServices& Services() { return *engine().content()->FindAsset<GlobalServices>("services"); }
     int ActiveBuildIndex() { return engine().scenes().GetActiveScene().buildIndex(); }

@@ -27,10 +27,10 @@ protected:
 };
 
 TEST_F(ServiceInventoryTest, RegistersWhileItLives) {
-    EXPECT_EQ(ServiceInventory::Container().Resolve().Get(), inventory);
+    EXPECT_EQ(ServiceInventory::Container.Resolve().Get(), inventory);
     engine().DestroyImmediate(&inventory->gameObject());
-    EXPECT_EQ(ServiceInventory::Container().Resolve(true).Get(), nullptr);
-    EXPECT_THROW(ServiceInventory::Container().Resolve(), std::runtime_error);
+    EXPECT_EQ(ServiceInventory::Container.Resolve(true).Get(), nullptr);
+    EXPECT_THROW(ServiceInventory::Container.Resolve(), std::runtime_error);
 }
 
 TEST_F(ServiceInventoryTest, WalletIsStoredUnderTheInventoryKey) {

@@ -40,10 +40,8 @@ struct ServiceSceneManager::LoadScope {
     bool timeScaleChanged = false;
 };
 
-Core::DependencyManagement::SingleContainer<ServiceSceneManager>& ServiceSceneManager::Container() {
-    static auto& container = Core::DependencyManagement::ZelLocator::Single<ServiceSceneManager>();
-    return container;
-}
+Core::DependencyManagement::SingleContainer<ServiceSceneManager>& ServiceSceneManager::Container =
+    Core::DependencyManagement::ZelLocator::Single<ServiceSceneManager>();
 
 void ServiceSceneManager::Fields(engine::FieldVisitor& v) {
     engine::Behaviour::Fields(v);
@@ -59,7 +57,7 @@ void ServiceSceneManager::Properties(Core::MVVM::PropertyVisitor& v) {
 }
 
 void ServiceSceneManager::Awake() {
-    Container().Attach(this);
+    Container.Attach(this);
     Core::MVVM::ObservableUtils::ConnectPref(Current, kCurrentKey, 0);
     if (!splashscreen)
         engine::Log::Warning("ServiceSceneManager has no splashscreen; levels load without one", &gameObject());

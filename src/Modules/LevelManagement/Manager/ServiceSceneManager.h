@@ -54,7 +54,7 @@ public:
     float prewarmSeconds = 2.0f;
     engine::Ref<Splashscreen::SplashscreenDefinition> splashscreen;
 
-    static Core::DependencyManagement::SingleContainer<ServiceSceneManager>& Container();
+    static Core::DependencyManagement::SingleContainer<ServiceSceneManager>& Container;
 
     Core::MVVM::ObservableData<int32_t> Current{0};
     Core::MVVM::ObservableData<bool> Ready{false};
