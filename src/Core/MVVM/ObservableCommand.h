@@ -12,15 +12,16 @@
 
 namespace Core::MVVM {
 
-template <class T = void>
-class ObservableCommand {
+namespace detail {
+// The listener list both command forms share.
+template <class Sig>
+class CommandListeners {
 public:
-    using PayloadType = T;
-    using CommandListener = engine::Listener<void(const T&)>;
+    using CommandListener = engine::Listener<Sig>;
 
-    ObservableCommand() = default;
-    ObservableCommand(const ObservableCommand&) = delete;
-    ObservableCommand& operator=(const ObservableCommand&) = delete;
+    CommandListeners() = default;
+    CommandListeners(const CommandListeners&) = delete;
+    CommandListeners& operator=(const CommandListeners&) = delete;
 
     void AddListener(const CommandListener& listener) { _listeners.AddOrMoveToEnd(listener); }
     void RemoveListener(const CommandListener& listener) { _listeners.Remove(listener); }
@@ -32,56 +33,43 @@ public:
     void RemoveListener(C* receiver) {
         RemoveListener(CommandListener::template Of<Method>(receiver));
     }
+    bool HasListener(const CommandListener& listener) const { return _listeners.Contains(listener); }
+    size_t ListenerCount() const { return _listeners.Count(); }
 
-    void Emit(const T& payload) {
+protected:
+    // Calls every listener with `call(listener)`; a throwing one is logged and ends the emission.
+    template <class F>
+    void EmitWith(F&& call) {
         try {
-            _listeners.ForEach([&](const CommandListener& l) { l(payload); });
+            _listeners.ForEach(call);
         } catch (...) {
             engine::Log::Exception(std::current_exception(), nullptr);
         }
     }
 
-    bool HasListener(const CommandListener& listener) const { return _listeners.Contains(listener); }
-    size_t ListenerCount() const { return _listeners.Count(); }
-
 private:
-    SnapshotListenerList<void(const T&)> _listeners;
+    SnapshotListenerList<Sig> _listeners;
+};
+}  // namespace detail
+
+template <class T = void>
+class ObservableCommand : public detail::CommandListeners<void(const T&)> {
+public:
+    using PayloadType = T;
+
+    void Emit(const T& payload) {
+        this->EmitWith([&](const typename ObservableCommand::CommandListener& l) { l(payload); });
+    }
 };
 
 template <>
-class ObservableCommand<void> {
+class ObservableCommand<void> : public detail::CommandListeners<void()> {
 public:
     using PayloadType = void;
-    using CommandListener = engine::Listener<void()>;
-
-    ObservableCommand() = default;
-    ObservableCommand(const ObservableCommand&) = delete;
-    ObservableCommand& operator=(const ObservableCommand&) = delete;
-
-    void AddListener(const CommandListener& listener) { _listeners.AddOrMoveToEnd(listener); }
-    void RemoveListener(const CommandListener& listener) { _listeners.Remove(listener); }
-    template <auto Method, class C>
-    void AddListener(C* receiver) {
-        AddListener(CommandListener::template Of<Method>(receiver));
-    }
-    template <auto Method, class C>
-    void RemoveListener(C* receiver) {
-        RemoveListener(CommandListener::template Of<Method>(receiver));
-    }
 
     void Emit() {
-        try {
-            _listeners.ForEach([](const CommandListener& l) { l(); });
-        } catch (...) {
-            engine::Log::Exception(std::current_exception(), nullptr);
-        }
+        EmitWith([](const CommandListener& l) { l(); });
     }
-
-    bool HasListener(const CommandListener& listener) const { return _listeners.Contains(listener); }
-    size_t ListenerCount() const { return _listeners.Count(); }
-
-private:
-    SnapshotListenerList<void()> _listeners;
 };
 
 }  // namespace Core::MVVM
