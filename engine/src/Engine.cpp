@@ -116,22 +116,77 @@ void Engine::SetClock(IClock* clock) { _clock = clock ? clock : _systemClock.get
 
 void Engine::Frame() {
     double real = _options.fixedDelta;
+    const double frameStart = _phaseTiming || !_options.fixedStep ? MonotonicSeconds() : 0.0;
     if (!_options.fixedStep) {
-        const double now = MonotonicSeconds();
-        real = _lastRealTime < 0 ? _options.fixedDelta : now - _lastRealTime;
-        _lastRealTime = now;
+        real = _lastRealTime < 0 ? _options.fixedDelta : frameStart - _lastRealTime;
+        _lastRealTime = frameStart;
     }
+    _phaseStart = frameStart;
     _time.Advance(real);
+    MarkPhase(FramePhase::Time);
     _input->Sample();
+    MarkPhase(FramePhase::Input);
     RunStarts();
+    MarkPhase(FramePhase::Start);
+    RunSystems(FramePhase::Physics);
     _scenes->ProcessLoads();
     _scheduler->RunUpdatePoint();
+    MarkPhase(FramePhase::UpdatePoint);
     RunUpdates(false);
+    MarkPhase(FramePhase::Update);
+    RunSystems(FramePhase::Crowd);
+    RunSystems(FramePhase::Animators);
     RunUpdates(true);
+    MarkPhase(FramePhase::LateUpdate);
     _scheduler->RunEndOfFrame();
+    MarkPhase(FramePhase::EndOfFrame);
     RunDestroyPass();
+    MarkPhase(FramePhase::Destroy);
     // After the destroy pass, so values written by destroy callbacks join this frame's commit.
     _preferences->CommitFrame();
+    MarkPhase(FramePhase::Commit);
+    RunSystems(FramePhase::Draw);
+}
+
+void Engine::MarkPhase(FramePhase phase) {
+    if (!_phaseTiming) return;
+    const double now = MonotonicSeconds();
+    _phaseTimes.seconds[static_cast<size_t>(phase)] = now - _phaseStart;
+    _phaseStart = now;
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    auto& systems = _systems[static_cast<size_t>(phase)];
+    // By index: a system may attach or detach others while it runs.
+    for (size_t i = 0; i < systems.size(); ++i) {
+        IFrameSystem* system = systems[i];
+        if (!system) continue;
+        try {
+            system->StepFrame(_time);
+        } catch (...) {
+            Log::Exception(std::current_exception(), nullptr);
+        }
+    }
+    std::erase(systems, nullptr);
+    MarkPhase(phase);
+}
+
+void Engine::AttachSystem(FramePhase phase, IFrameSystem* system) {
+    if (!system) throw std::logic_error("AttachSystem: null system.");
+    if (!IsHookedPhase(phase))
+        throw std::logic_error("AttachSystem: the " + std::string(FramePhaseName(phase)) +
+                               " phase takes no systems.");
+    for (const auto& list : _systems)
+        if (std::find(list.begin(), list.end(), system) != list.end())
+            throw std::logic_error("AttachSystem: the system is attached already.");
+    _systems[static_cast<size_t>(phase)].push_back(system);
+}
+
+void Engine::DetachSystem(IFrameSystem* system) {
+    // Nulled rather than erased: the phase that is running may be walking this list.
+    for (auto& list : _systems)
+        for (auto& entry : list)
+            if (entry == system) entry = nullptr;
 }
 
 void Engine::RunStarts() {

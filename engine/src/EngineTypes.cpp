@@ -6,6 +6,7 @@
 #include "engine/Collider.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Rendering/Sprite.h"
 #include "engine/SphereCollider.h"
 #include "engine/Text.h"
 #include "engine/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<Text>("Text");
         TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
         TypeRegistry::RegisterComponent<Image>("Image");
+        TypeRegistry::RegisterAsset<Sprite>("Sprite");
         return true;
     }();
     (void)done;

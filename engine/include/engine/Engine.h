@@ -2,22 +2,27 @@
 // The engine: owns the objects, the frame loop, time, tasks, the log sink, the random
 // generator, the preference store and the application state.
 //
-// Frame order (Engine::Frame):
+// Frame order (Engine::Frame; the phases are named in FrameSystem.h):
 //   1. time advances (fixed step or the monotonic clock; unscaled delta clamped to 1/3 s)
 //   2. input is sampled
 //   3. Start of behaviours enabled since the last frame
-//   4. the update point: due task continuations resume, in the order they began waiting
-//   5. Update, in the order behaviours were first enabled
-//   6. LateUpdate, same order
-//   7. the end-of-frame point: end-of-frame waiters, in the order they began waiting
+//   4. physics steps (attached systems)
+//   5. the update point: due task continuations resume, in the order they began waiting
+//   6. Update, in the order behaviours were first enabled
+//   7. the navigation crowd step, then the animators (attached systems)
+//   8. LateUpdate, same order as Update
+//   9. the end-of-frame point: end-of-frame waiters, in the order they began waiting
 //      (a waiter that begins waiting during this point runs at the next frame's)
-//   8. the destroy pass, then the preference store commits the frame's writes
+//  10. the destroy pass, then the preference store commits the frame's writes
+//  11. drawing (attached systems; windowed runs only)
 // One engine is current at a time (the static facades Time, Log, Random reach it).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/FrameSystem.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -57,6 +62,16 @@ public:
 
     // Runs one frame (see the order above).
     void Frame();
+
+    // ---- world facilities stepped by the frame -----------------------------
+    // Attaches `system` to a hooked phase (Physics, Crowd, Animators, Draw); systems of one phase
+    // run in attach order. The system must detach before it is destroyed. Attaching to another
+    // phase, or twice, throws std::logic_error.
+    void AttachSystem(FramePhase phase, IFrameSystem* system);
+    void DetachSystem(IFrameSystem* system);
+    // Per-phase wall time of the last frame, for benchmarks (off by default).
+    void SetPhaseTiming(bool on) { _phaseTiming = on; }
+    const FramePhaseTimes& phaseTimes() const { return _phaseTimes; }
 
     TimeState& time() { return _time; }
     const EngineOptions& options() const { return _options; }
@@ -124,6 +139,8 @@ private:
     void FreeReleased();
     void RunStarts();
     void RunUpdates(bool late);
+    void RunSystems(FramePhase phase);
+    void MarkPhase(FramePhase phase);
     std::vector<Behaviour*>* AcquireScratch();
     void ReleaseScratch();
 
@@ -141,6 +158,11 @@ private:
     IClock* _clock;
     std::unique_ptr<Lists> _lists;
     std::unique_ptr<Content> _content;
+
+    std::array<std::vector<IFrameSystem*>, kFramePhaseCount> _systems;
+    FramePhaseTimes _phaseTimes;
+    bool _phaseTiming = false;
+    double _phaseStart = 0;
 
     double _lastRealTime = -1;
     Engine* _previous = nullptr;
