@@ -91,6 +91,12 @@ Engine::~Engine() {
     DestroyAll();
     if (_content) _content->DisableAssets();
     _content.reset();
+    // Newest first: a facility may use one made before it.
+    while (!_facilities.empty()) {
+        auto last = std::move(_facilities.back().second);
+        _facilities.pop_back();
+        last.reset();
+    }
     _scheduler.reset();
     _scenes.reset();
     _preferences.reset();

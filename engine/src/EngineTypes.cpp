@@ -6,6 +6,7 @@
 #include "engine/Collider.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Sprite.h"
 #include "engine/SphereCollider.h"
 #include "engine/Text.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<Text>("Text");
         TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
         TypeRegistry::RegisterComponent<Image>("Image");
+        TypeRegistry::RegisterComponent<Camera>("Camera");
         TypeRegistry::RegisterAsset<Sprite>("Sprite");
         return true;
     }();

@@ -20,6 +20,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/FrameSystem.h"
@@ -41,6 +44,12 @@ class Application;
 class IClock;
 class Input;
 class Content;
+
+// Per-engine state of a world facility (the camera list, the animator system, the audio log).
+class EngineFacility {
+public:
+    virtual ~EngineFacility() = default;
+};
 
 struct EngineOptions {
     bool fixedStep = true;            // headless and tests
@@ -69,6 +78,13 @@ public:
     // phase, or twice, throws std::logic_error.
     void AttachSystem(FramePhase phase, IFrameSystem* system);
     void DetachSystem(IFrameSystem* system);
+    // The engine's one T (derived from EngineFacility, constructible from Engine&), made on first
+    // use; facilities are destroyed with the engine, after its objects and assets.
+    template <class T>
+    T& Facility();
+    // The engine's T when it was made, else null.
+    template <class T>
+    T* FindFacility() const;
     // Per-phase wall time of the last frame, for benchmarks (off by default).
     void SetPhaseTiming(bool on) { _phaseTiming = on; }
     const FramePhaseTimes& phaseTimes() const { return _phaseTimes; }
@@ -159,6 +175,7 @@ private:
     std::unique_ptr<Lists> _lists;
     std::unique_ptr<Content> _content;
 
+    std::vector<std::pair<const std::type_info*, std::unique_ptr<EngineFacility>>> _facilities;
     std::array<std::vector<IFrameSystem*>, kFramePhaseCount> _systems;
     FramePhaseTimes _phaseTimes;
     bool _phaseTiming = false;
@@ -167,5 +184,22 @@ private:
     double _lastRealTime = -1;
     Engine* _previous = nullptr;
 };
+
+template <class T>
+T* Engine::FindFacility() const {
+    for (const auto& [type, facility] : _facilities)
+        if (*type == typeid(T)) return static_cast<T*>(facility.get());
+    return nullptr;
+}
+
+template <class T>
+T& Engine::Facility() {
+    static_assert(std::is_base_of_v<EngineFacility, T>, "T must derive from EngineFacility");
+    if (T* found = FindFacility<T>()) return *found;
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    _facilities.emplace_back(&typeid(T), std::move(made));
+    return ref;
+}
 
 }  // namespace engine
