@@ -33,6 +33,7 @@ const char* UsageText() {
            "  --data-dir PATH     where the save file lives\n"
            "  --content DIR       the content folder\n"
            "  --input FILE        scripted touches and keys to replay (JSON lines)\n"
+           "  --dump-state FILE   at the end of the run, the loaded scenes' active objects as JSON\n"
            "  --log-level LEVEL   info, warning or exception\n"
            "  --help              this text\n";
 }
@@ -76,6 +77,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.content = next();
         } else if (arg == "--input") {
             o.input = next();
+        } else if (arg == "--dump-state") {
+            o.dumpState = next();
+            if (o.dumpState.empty()) throw std::invalid_argument("--dump-state needs a file name");
         } else if (arg == "--log-level") {
             o.logLevel = next();
             if (o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "exception")

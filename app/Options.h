@@ -15,6 +15,7 @@ struct Options {
     std::string dataDir;   // empty: the user's data folder
     std::string content;   // empty: the content folder of the sources
     std::string input;     // scripted input, empty: none
+    std::string dumpState; // where to write the state at the end of the run, empty: nowhere
     std::string logLevel = "info";
     bool help = false;
 };

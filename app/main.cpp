@@ -9,6 +9,7 @@
 #include "InputScript.h"
 #include "Options.h"
 #include "Version.h"
+#include "Core/MVVM/PropertyStateDump.h"
 #include "engine/Application.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
@@ -18,6 +19,7 @@
 #include "engine/PublisherSdk.h"
 #include "engine/RandomGenerator.h"
 #include "engine/SceneManager.h"
+#include "engine/StateDump.h"
 
 #ifndef RESTAURANT_DEFAULT_CONTENT
 #define RESTAURANT_DEFAULT_CONTENT "content"
@@ -76,6 +78,12 @@ int Run(const app::Options& options) {
         if (!bounded && frame % 3600 == 0) std::fflush(stdout);
     }
     engine.preferences().Save();
+    if (!options.dumpState.empty()) {
+        // The engine dumps objects and fields; the game adds its view models' observables.
+        Core::MVVM::PropertyStateDump viewModels;
+        engine::StateDumpExtension* extensions[] = {&viewModels};
+        engine::WriteStateDump(engine, options.dumpState, extensions);
+    }
     return 0;
 }
 

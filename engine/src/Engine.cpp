@@ -12,6 +12,7 @@
 #include "engine/Content.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Localization/LocalizationSettings.h"
 #include "engine/Preferences.h"
 #include "engine/RandomGenerator.h"
 #include "engine/SceneManager.h"
@@ -76,7 +77,8 @@ Engine::Engine(EngineOptions options)
       _input(std::make_unique<Input>()),
       _systemClock(std::make_unique<SystemClock>()),
       _clock(_systemClock.get()),
-      _lists(std::make_unique<Lists>()) {
+      _lists(std::make_unique<Lists>()),
+      _localization(std::make_unique<LocalizationSettings>()) {
     detail::RegisterEngineTypes();
     _previous = g_current;
     g_current = this;
@@ -367,6 +369,7 @@ void Engine::LoadContent(const std::string& directory) {
 void Engine::SetContent(std::unique_ptr<Content> content) {
     if (_content) _content->DisableAssets();
     _content = std::move(content);
+    if (_content) _localization->SetTables(_content->locales(), _content->stringTables());
 }
 
 size_t Engine::ObjectCount() const { return _lists->owned.size(); }

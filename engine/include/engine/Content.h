@@ -4,6 +4,7 @@
 //   assets/**/*.json        {"type": "CafeData", "id": "cafe_1", "fields": {...}}
 //   templates/**/*.json     one object tree; the template's name is the file name without .json
 //   scenes/*.json           {"objects": [object trees]}
+//   localization/<locale>.json  string tables of one locale (see LocalizationSettings)
 // Object tree: {"id", "name", "active", "layer", "tag", "position", "rotation" (Euler degrees or
 // [x, y, z, w]), "scale", "components": [{"type", "id", "enabled", "fields"}], "children": [...]}.
 // References in fields: null, {"ref": "<id in this file>"}, {"asset": "<asset id>"},
@@ -19,6 +20,8 @@
 
 #include "engine/Asset.h"
 #include "engine/ContentError.h"
+#include "engine/Localization/Locale.h"
+#include "engine/Localization/StringTable.h"
 
 namespace engine {
 
@@ -54,6 +57,10 @@ public:
     }
     GameObject* FindTemplate(std::string_view name) const;
 
+    // The locales and string tables of localization/ (none when the folder is absent).
+    const std::vector<Locale>& locales() const { return _locales; }
+    const std::vector<StringTable>& stringTables() const { return _stringTables; }
+
     void EnableAssets();
     void DisableAssets();
 
@@ -72,6 +79,8 @@ private:
     std::unordered_map<std::string, Asset*> _assetsById;
     std::vector<std::unique_ptr<TemplateTree>> _templates;
     std::unordered_map<std::string, GameObject*> _templatesByName;
+    std::vector<Locale> _locales;
+    std::vector<StringTable> _stringTables;
 };
 
 }  // namespace engine

@@ -44,6 +44,7 @@ class Application;
 class IClock;
 class Input;
 class Content;
+class LocalizationSettings;
 
 // Per-engine state of a world facility (the camera list, the animator system, the audio log).
 class EngineFacility {
@@ -102,6 +103,8 @@ public:
     Application& application() { return *_application; }
     SceneManager& scenes() { return *_scenes; }
     Input& input() { return *_input; }
+    // The string tables of the loaded content and the selected locale.
+    LocalizationSettings& localization() { return *_localization; }
 
     // Wall clock for stored timestamps (the system clock unless a test sets one).
     IClock& clock() { return *_clock; }
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<IClock> _systemClock;
     IClock* _clock;
     std::unique_ptr<Lists> _lists;
+    std::unique_ptr<LocalizationSettings> _localization;  // outlives the content's followers
     std::unique_ptr<Content> _content;
 
     std::vector<std::pair<const std::type_info*, std::unique_ptr<EngineFacility>>> _facilities;

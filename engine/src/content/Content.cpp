@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "LocalizationLoader.h"
 #include "TreeLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -91,6 +92,12 @@ std::unique_ptr<Content> Content::Load(Engine& engine, const fs::path& directory
             throw ContentError(buildFile.string(), path, "scene files must lie inside the content folder: " + rel);
         if (!fs::is_regular_file(file)) throw ContentError(buildFile.string(), path, "no such scene file: " + rel);
         c._scenes.push_back(rel);
+    }
+
+    {
+        content::LoadedLocalization strings = content::LoadLocalization(directory);
+        c._locales = std::move(strings.locales);
+        c._stringTables = std::move(strings.tables);
     }
 
     // Pass 1 for assets and templates; fields after, so they may name each other.
