@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*"; exit 1; }
   --dump-state "$work/state.json" >"$work/out" 2>&1 || { cat "$work/out"; fail "the run failed"; }
 [ -f "$work/state.json" ] || fail "no state dump written"
 
-python3 - "$work/state.json" <<'PY' || fail "the dump does not show the expected state"
+python3 - "$work/state.json" "$src" <<'PY' || fail "the dump does not show the expected state"
 import json, sys
 doc = json.load(open(sys.argv[1]))
 def fail(msg):
@@ -37,6 +37,16 @@ if props.get("Message") != "PLEASE WAIT" or props.get("Visible") is not False: f
 if not 0.99 <= props.get("Progress", 0) <= 1: fail("splash progress %r" % props)
 # Its screen is inactive while hidden, so it is not listed.
 if "Splashscreen(Clone)/Screen" in objects: fail("an inactive object is listed")
+
+# The English tables hold what the splash shows, and every icon they name is shipped.
+import os, re
+content = os.path.join(sys.argv[2], "content")
+en = json.load(open(os.path.join(content, "localization", "en.json")))
+if en["tables"]["Interface"].get("splash.message") != props["Message"]: fail("en.json lacks the splash message")
+for table in en["tables"].values():
+    for text in table.values():
+        for name in re.findall(r'<sprite name="([^"]+)">', text):
+            if not os.path.isfile(os.path.join(content, "sprites", name + ".png")): fail("no sprite " + name)
 
 manager = objects.get("~ SceneManager ~") or fail("no scene manager service")
 sm = [c for c in manager["components"] if c["type"] == "ServiceSceneManager"][0]

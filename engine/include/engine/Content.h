@@ -4,7 +4,10 @@
 //   assets/**/*.json        {"type": "CafeData", "id": "cafe_1", "fields": {...}}
 //   templates/**/*.json     one object tree; the template's name is the file name without .json
 //   scenes/*.json           {"objects": [object trees]}
-//   localization/<locale>.json  string tables of one locale (see LocalizationSettings)
+//   localization/<code>.json  one locale's string tables, the file named by the locale's code:
+//                           {"name": "English", "rightToLeft": false,
+//                            "tables": {"Interface": {"<key>": "<text>", ...}, ...}}
+//                           ("en" must be among them: unknown locales fall back to it)
 // Object tree: {"id", "name", "active", "layer", "tag", "position", "rotation" (Euler degrees or
 // [x, y, z, w]), "scale", "components": [{"type", "id", "enabled", "fields"}], "children": [...]}.
 // References in fields: null, {"ref": "<id in this file>"}, {"asset": "<asset id>"},

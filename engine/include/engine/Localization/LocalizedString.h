@@ -39,6 +39,9 @@ public:
         v.Field("key", key);
     }
 
+    // The same entry: the same table and key.
+    bool operator==(const LocalizedString& other) const { return table == other.table && key == other.key; }
+
     // No key: nothing to translate.
     bool IsEmpty() const { return key.empty(); }
 
