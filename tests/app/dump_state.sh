@@ -38,15 +38,23 @@ if not 0.99 <= props.get("Progress", 0) <= 1: fail("splash progress %r" % props)
 # Its screen is inactive while hidden, so it is not listed.
 if "Splashscreen(Clone)/Screen" in objects: fail("an inactive object is listed")
 
-# The English tables hold what the splash shows, and every icon they name is shipped.
+# The English tables hold what the splash shows; every icon they name is a shipped sprite with its picture.
 import os, re
 content = os.path.join(sys.argv[2], "content")
+sprites = set()
+for root, _, files in os.walk(os.path.join(content, "assets")):
+    for name in files:
+        asset = json.load(open(os.path.join(root, name)))
+        if asset["type"] != "Sprite": continue
+        sprites.add(asset["id"])
+        picture = asset.get("fields", {}).get("file")
+        if picture and not os.path.isfile(os.path.join(content, "sprites", picture)): fail("no picture for " + asset["id"])
 en = json.load(open(os.path.join(content, "localization", "en.json")))
 if en["tables"]["Interface"].get("splash.message") != props["Message"]: fail("en.json lacks the splash message")
 for table in en["tables"].values():
     for text in table.values():
         for name in re.findall(r'<sprite name="([^"]+)">', text):
-            if not os.path.isfile(os.path.join(content, "sprites", name + ".png")): fail("no sprite " + name)
+            if name not in sprites: fail("no sprite " + name)
 
 manager = objects.get("~ SceneManager ~") or fail("no scene manager service")
 sm = [c for c in manager["components"] if c["type"] == "ServiceSceneManager"][0]
