@@ -35,6 +35,7 @@ const char* UsageText() {
            "  --input FILE        scripted touches and keys to replay (JSON lines)\n"
            "  --dump-state FILE   at the end of the run, the loaded scenes' active objects as JSON\n"
            "  --log-level LEVEL   info, warning or exception\n"
+           "  --no-ads-fill       the publisher has no adverts to show (rewarded, interstitial, banner)\n"
            "  --help              this text\n";
 }
 
@@ -80,6 +81,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--dump-state") {
             o.dumpState = next();
             if (o.dumpState.empty()) throw std::invalid_argument("--dump-state needs a file name");
+        } else if (arg == "--no-ads-fill") {
+            o.adsFill = false;
         } else if (arg == "--log-level") {
             o.logLevel = next();
             if (o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "exception")

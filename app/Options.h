@@ -17,6 +17,7 @@ struct Options {
     std::string input;     // scripted input, empty: none
     std::string dumpState; // where to write the state at the end of the run, empty: nowhere
     std::string logLevel = "info";
+    bool adsFill = true;   // false: the publisher SDK has no adverts to show
     bool help = false;
 };
 

@@ -46,6 +46,8 @@ int Run(const app::Options& options) {
     engine::PublisherSdk sdk;
     engine::Haptics haptics;
     engine::Engine engine(engineOptions);
+    sdk.SetAdsFill(options.adsFill);
+    sdk.Initialize();  // ready at the first frame
     if (!options.headless)
         std::fprintf(stderr, "restaurant: this build has no window front end; running headless\n");
 

@@ -1,0 +1,30 @@
+#pragma once
+// The joystick as a data asset: the stack of listeners its commands go to; only the listener on
+// top hears them. Screens that must stop a walking player send PointerUp (a Release with a zero
+// direction) before they show.
+//
+// This holds the listener stack and the commands sent to its top; the on-screen surface that
+// turns touches into commands registers with it.
+#include "Core/Utils/ExtractableStack.h"
+#include "Modules/Joystick/CommandJoystick.h"
+#include "engine/Asset.h"
+#include "engine/Listener.h"
+
+namespace Modules::Joystick {
+
+class JoystickDefinition : public engine::Asset {
+public:
+    using JoystickListener = engine::Listener<void(const CommandJoystick&)>;
+
+    CommandJoystick _commandUp{JoystickState::Release, {0.0f, 0.0f}};
+    CommandJoystick _commandDown{JoystickState::Press, {0.0f, 0.0f}};
+    Core::Utils::ExtractableStack<JoystickListener> Listeners;
+
+    // Calls the top listener, when there is one and its receiver lives.
+    void SendCommandToListener(const CommandJoystick& command);
+    void PointerDown() { SendCommandToListener(_commandDown); }
+    void PointerUp() { SendCommandToListener(_commandUp); }
+    void PointerMove(const CommandJoystick& command) { SendCommandToListener(command); }
+};
+
+}  // namespace Modules::Joystick
