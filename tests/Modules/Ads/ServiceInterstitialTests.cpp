@@ -162,20 +162,21 @@ TEST_F(ServiceInterstitialTest, HighValueVariantsArePreloadedOnceTheSdkIsInitial
     EXPECT_EQ(sdk.CallCount("LoadHighValueRewardedVideoAd"), 0);
     EXPECT_EQ(sdk.CallCount("IsInitialized"), 0);
 
-    for (const char* name : {"first", "second"}) {
-        auto& hva = Create(name).AddComponent<HvaInitializer>();
-        hva.hvaEnabled.fallbackValue = true;
-        hva.Awake();  // as if created with the value authored
-    }
+    auto make = [this](const char* name) {
+        auto& holder = Create(name);
+        holder.SetActive(false);
+        holder.AddComponent<HvaInitializer>().hvaEnabled.fallbackValue = true;
+        holder.SetActive(true);  // created with the value authored
+    };
+    make("first");
+    make("second");
     EXPECT_EQ(sdk.CallCount("LoadHighValueRewardedVideoAd"), 0);
     sdk.MarkInitialized();  // one shared handler: one pair of loads
     EXPECT_EQ(sdk.CallCount("LoadHighValueRewardedVideoAd"), 1);
     EXPECT_EQ(sdk.CallCount("LoadHighValueInterstitial"), 1);
     EXPECT_TRUE(sdk.IsHighValueInterstitialAvailable());
 
-    auto& late = Create("late").AddComponent<HvaInitializer>();
-    late.hvaEnabled.fallbackValue = true;
-    late.Awake();
+    make("late");
     EXPECT_EQ(sdk.CallCount("LoadHighValueRewardedVideoAd"), 2);
     EXPECT_EQ(sdk.CallsOf("LoadHighValueRewardedVideoAd").size(), 2u);
 }
