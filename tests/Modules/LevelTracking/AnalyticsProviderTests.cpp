@@ -252,7 +252,6 @@ TEST_F(AnalyticsProviderTest, TheGameEndsOncePerInstallationWhenTheQuestChainRea
     auto* fresh = make();
     EXPECT_EQ(sdk.CallCount("GameEnded"), 2);
     EXPECT_TRUE(fresh->Done.Value());
-    engine().DestroyAll();
     node.reset();
 }
 
