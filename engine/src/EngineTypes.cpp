@@ -9,6 +9,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Sprite.h"
 #include "engine/SphereCollider.h"
+#include "engine/Splines/SplineContainer.h"
 #include "engine/Text.h"
 #include "engine/TypeRegistry.h"
 
@@ -24,6 +25,7 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<Image>("Image");
         TypeRegistry::RegisterComponent<Camera>("Camera");
         TypeRegistry::RegisterAsset<Sprite>("Sprite");
+        TypeRegistry::RegisterComponent<SplineContainer>("SplineContainer");
         return true;
     }();
     (void)done;
