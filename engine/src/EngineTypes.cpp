@@ -2,6 +2,9 @@
 // every program, whatever the linker keeps of the engine library.
 #include "EngineTypes.h"
 
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorController.h"
+#include "engine/Animation/AnimatorOverrideController.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/Image.h"
@@ -26,6 +29,9 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<Camera>("Camera");
         TypeRegistry::RegisterAsset<Sprite>("Sprite");
         TypeRegistry::RegisterComponent<SplineContainer>("SplineContainer");
+        TypeRegistry::RegisterComponent<Animator>("Animator");
+        TypeRegistry::RegisterAsset<AnimatorController>("AnimatorController");
+        TypeRegistry::RegisterAsset<AnimatorOverrideController>("AnimatorOverrideController");
         return true;
     }();
     (void)done;

@@ -1,6 +1,7 @@
 #pragma once
 // Asset: a designer-authored data object (one JSON file in content/). Assets are loaded once
 // per run, before the first scene, and enabled when loaded; they live until the engine stops.
+#include <filesystem>
 #include <string>
 
 #include "engine/Object.h"
@@ -16,6 +17,9 @@ public:
     void SetId(std::string id) { _id = std::move(id); }
 
     virtual void Fields(FieldVisitor&) {}
+    // Called once its fields are loaded from content: throws a ContentError (file left empty,
+    // the loader names it) when the asset names something the content folder does not hold.
+    virtual void Validate(const std::filesystem::path& contentDirectory) { (void)contentDirectory; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
 

@@ -103,6 +103,7 @@ std::unique_ptr<Content> Content::Load(Engine& engine, const fs::path& directory
     // Pass 1 for assets and templates; fields after, so they may name each other.
     std::vector<std::unique_ptr<json>> docs;
     std::vector<std::unique_ptr<TreeLoader>> loaders;
+    std::vector<std::string> assetFiles;  // parallel to c._assets
     for (const fs::path& file : JsonFilesUnder(directory / "assets")) {
         const std::string name = file.string();
         docs.push_back(std::make_unique<json>(ReadJsonFile(file)));
@@ -128,6 +129,7 @@ std::unique_ptr<Content> Content::Load(Engine& engine, const fs::path& directory
         loaders.push_back(std::make_unique<TreeLoader>(engine, &c, name));
         if (auto f = doc.find("fields"); f != doc.end()) loaders.back()->AddAssetFields(*asset, *f, "/fields");
         c._assets.push_back(std::move(asset));
+        assetFiles.push_back(name);
     }
     std::vector<TreeLoader*> templateLoaders;
     for (const fs::path& file : JsonFilesUnder(directory / "templates")) {
@@ -143,6 +145,13 @@ std::unique_ptr<Content> Content::Load(Engine& engine, const fs::path& directory
         templateLoaders.push_back(loaders.back().get());
     }
     for (auto& loader : loaders) loader->ApplyFields();
+    for (size_t i = 0; i < c._assets.size(); ++i) {
+        try {
+            c._assets[i]->Validate(directory);
+        } catch (const ContentError& e) {
+            throw ContentError(assetFiles[i], e.jsonPath(), e.message());
+        }
+    }
     for (TreeLoader* loader : templateLoaders) {
         auto tree = std::make_unique<TemplateTree>();
         tree->root = loader->roots.front();
