@@ -5,11 +5,20 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Animation/AnimatorOverrideController.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Light.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Rendering/Mesh.h"
+#include "engine/Rendering/MeshFilter.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Rendering/Sprite.h"
 #include "engine/SphereCollider.h"
 #include "engine/Splines/SplineContainer.h"
@@ -32,6 +41,15 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<Animator>("Animator");
         TypeRegistry::RegisterAsset<AnimatorController>("AnimatorController");
         TypeRegistry::RegisterAsset<AnimatorOverrideController>("AnimatorOverrideController");
+        TypeRegistry::RegisterAsset<Mesh>("Mesh");
+        TypeRegistry::RegisterAsset<Material>("Material");
+        TypeRegistry::RegisterComponent<MeshFilter>("MeshFilter");
+        TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
+        TypeRegistry::RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+        TypeRegistry::RegisterComponent<SpriteRenderer>("SpriteRenderer");
+        TypeRegistry::RegisterComponent<Light>("Light");
+        TypeRegistry::RegisterAsset<AudioClip>("AudioClip");
+        TypeRegistry::RegisterComponent<AudioSource>("AudioSource");
         return true;
     }();
     (void)done;
