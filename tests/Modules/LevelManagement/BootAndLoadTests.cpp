@@ -19,6 +19,8 @@
 #include "engine/Content.h"
 #include "engine/Image.h"
 #include "engine/Preferences.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Light.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Task.h"
@@ -367,6 +369,13 @@ TEST_F(BootTest, TheShippedContentBootsBehindASplashViewBoundToItsModel) {
     StepUntilReady();
     EXPECT_EQ(engine().scenes().GetActiveScene().buildIndex(), 1);  // level 0 follows the loader
     EXPECT_FALSE(screen->gameObject().activeSelf());
+    // The level is seen through its main camera and lit by its sun.
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(engine::Camera::main()->gameObject().scene()->buildIndex(), 1);
+    bool lit = false;
+    for (engine::GameObject* root : engine().scenes().GetActiveScene().GetRootGameObjects())
+        lit = lit || root->GetComponent<engine::Light>() != nullptr;
+    EXPECT_TRUE(lit);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
