@@ -10,6 +10,8 @@
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/Image.h"
+#include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Navigation/NavigationSettings.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Light.h"
@@ -36,6 +38,7 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
         TypeRegistry::RegisterComponent<Image>("Image");
         TypeRegistry::RegisterComponent<Camera>("Camera");
+        TypeRegistry::RegisterComponent<NavMeshAgent>("NavMeshAgent");
         TypeRegistry::RegisterAsset<Sprite>("Sprite");
         TypeRegistry::RegisterComponent<SplineContainer>("SplineContainer");
         TypeRegistry::RegisterComponent<Animator>("Animator");
@@ -50,6 +53,7 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<Light>("Light");
         TypeRegistry::RegisterAsset<AudioClip>("AudioClip");
         TypeRegistry::RegisterComponent<AudioSource>("AudioSource");
+        TypeRegistry::RegisterAsset<NavigationSettings>("NavigationSettings");
         return true;
     }();
     (void)done;

@@ -3,6 +3,7 @@
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Navigation/Navigation.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ void SceneManager::ProcessLoads() {
         old.swap(_scenes);
         for (auto& scene : old) {
             while (!scene->_roots.empty()) _engine.DestroyImmediate(scene->_roots.back());
+            if (auto* navigation = _engine.FindFacility<Navigation>()) navigation->OnSceneUnloaded(*scene);
             scene->_loaded = false;
         }
         Content* content = _engine.content();

@@ -2,14 +2,17 @@
 // The game's authored content, from a content folder:
 //   build.json              {"scenes": ["scenes/Loader.json", ...]}  (build index = place in the list)
 //   assets/**/*.json        {"type": "CafeData", "id": "cafe_1", "fields": {...}}
+//                           (the first NavigationSettings asset sets every scene's bake and crowd)
 //   templates/**/*.json     one object tree; the template's name is the file name without .json
 //   scenes/*.json           {"objects": [object trees]}
 //   localization/<code>.json  one locale's string tables, the file named by the locale's code:
 //                           {"name": "English", "rightToLeft": false,
 //                            "tables": {"Interface": {"<key>": "<text>", ...}, ...}}
 //                           ("en" must be among them: unknown locales fall back to it)
-// Object tree: {"id", "name", "active", "layer", "tag", "position", "rotation" (Euler degrees or
-// [x, y, z, w]), "scale", "components": [{"type", "id", "enabled", "fields"}], "children": [...]}.
+// Object tree: {"id", "name", "active", "layer", "tag", "navigationStatic" (its colliders are baked
+// into the scene's navigation mesh; the object's own flag, children are not included), "position",
+// "rotation" (Euler degrees or [x, y, z, w]), "scale", "components": [{"type", "id", "enabled",
+// "fields"}], "children": [...]}.
 // References in fields: null, {"ref": "<id in this file>"}, {"asset": "<asset id>"},
 // {"template": "<template name>"}.
 // Everything is validated when the content loads (scenes included); any problem is a
@@ -67,8 +70,9 @@ public:
     void EnableAssets();
     void DisableAssets();
 
-    // Builds the scene's objects into `scene` (Awake of every active component in file order,
-    // then OnEnable in the same order). Throws ContentError, leaving nothing behind.
+    // Builds the scene's objects into `scene`, bakes its navigation mesh (logging the time), then
+    // runs Awake of every active component in file order, then OnEnable in the same order.
+    // Throws ContentError, leaving nothing behind.
     void InstantiateScene(int buildIndex, Scene& scene);
 
 private:

@@ -29,6 +29,8 @@ public:
     void SetActive(bool value);
     int layer = 0;
     std::string tag = "Untagged";
+    // Its colliders are part of the scene's baked navigation mesh (walkable tops, obstacles).
+    bool navigationStatic = false;
     Scene* scene() const { return _scene; }
     // Kept across scene loads (set through SceneManager::DontDestroyOnLoad).
     bool survivesSceneLoads() const { return _survivesLoads; }

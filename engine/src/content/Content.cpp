@@ -4,10 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "../Navigation/SceneNavMesh.h"
 #include "LocalizationLoader.h"
 #include "TreeLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Navigation/Navigation.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
 
@@ -165,6 +167,8 @@ std::unique_ptr<Content> Content::Load(Engine& engine, const fs::path& directory
         const json doc = ReadJsonFile(file);
         TreeLoader loader(engine, &c, file);
         BuildScene(loader, doc, file);
+        NavMeshBakeReport report;
+        engine.Facility<Navigation>().BakeTrees(loader.roots, engine.Facility<Navigation>().SettingsFor(&c), c.sceneName(i), file, report);
     }
     return content;
 }
@@ -204,7 +208,13 @@ void Content::InstantiateScene(int buildIndex, Scene& scene) {
     TreeLoader loader(_engine, this, file);
     BuildScene(loader, doc, file);
     std::vector<GameObject*> roots = loader.roots;
+    // Baked before anything wakes, so agents are placed on the mesh when they are enabled.
+    Navigation& navigation = _engine.Facility<Navigation>();
+    NavMeshBakeReport report;
+    auto mesh = navigation.BakeTrees(roots, navigation.SettingsFor(this), sceneName(buildIndex), file, report);
     _engine.AdoptBuilt(loader.objects, &scene);
+    navigation.Install(scene, std::move(mesh));
+    if (report.baked) Navigation::LogBake(scene.name(), report);
     _engine.ActivateBuilt(roots);
 }
 

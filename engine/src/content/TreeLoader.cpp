@@ -44,7 +44,7 @@ Object* TreeLoader::FindId(const std::string& id) const {
 GameObject& TreeLoader::Build(const json& node, const std::string& path, GameObject* parent, bool asTemplate) {
     if (!node.is_object()) throw ContentError(_file, path, "expected an object, got " + JsonTypeName(node));
     static const char* kKeys[] = {"id", "name", "active", "layer", "tag", "position", "rotation", "scale",
-                                  "components", "children"};
+                                  "navigationStatic", "components", "children"};
     for (auto it = node.begin(); it != node.end(); ++it)
         if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
             throw ContentError(_file, Child(path, it.key()), "unknown object key '" + it.key() + "'");
@@ -79,6 +79,11 @@ GameObject& TreeLoader::Build(const json& node, const std::string& path, GameObj
         if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31)
             throw ContentError(_file, Child(path, "layer"), "expected a layer number 0..31, got " + it->dump());
         go.layer = it->get<int>();
+    }
+    if (auto it = node.find("navigationStatic"); it != node.end()) {
+        if (!it->is_boolean())
+            throw ContentError(_file, Child(path, "navigationStatic"), "expected a boolean, got " + JsonTypeName(*it));
+        go.navigationStatic = it->get<bool>();
     }
     Transform& t = go.transform();
     if (auto it = node.find("position"); it != node.end()) t.SetLocalPosition(Vec<3>(*it, _file, Child(path, "position")));
@@ -207,6 +212,7 @@ json WriteNode(const GameObject& go, bool copy, TreeRefWriter& writer,
     if (!go.activeSelf()) node["active"] = false;
     if (go.layer) node["layer"] = go.layer;
     if (go.tag != "Untagged") node["tag"] = go.tag;
+    if (go.navigationStatic) node["navigationStatic"] = true;
     const Transform& t = go.transform();
     const glm::vec3 p = t.localPosition(), s = t.localScale();
     node["position"] = json::array({p.x, p.y, p.z});
