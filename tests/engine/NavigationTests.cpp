@@ -130,6 +130,10 @@ TEST_F(NavigationTest, AgentWalksThroughTheDoorwayAndStopsWithinItsStoppingDista
     const glm::vec3 goal(-5, 0, 5);
     ASSERT_TRUE(a.SetDestination(goal));
     EXPECT_EQ(a.remainingDistance(), Mathf::Infinity);  // no path planned yet
+    Step();
+    // Along the corridor round by the doorway, not the straight 10 m.
+    EXPECT_GT(a.remainingDistance(), 13.0f);
+    EXPECT_LT(a.remainingDistance(), 14.0f);
     bool crossed = false;
     const double end = engine().time().time + 30;
     while (!Arrived(a) && engine().time().time < end) {

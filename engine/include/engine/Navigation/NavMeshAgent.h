@@ -8,12 +8,13 @@
 //   is enabled again.
 // - SetDestination snaps the point to the nearest polygon within (2, 4, 2) m; with none within
 //   reach it returns false, logs once per agent and keeps the previous goal. A goal that cannot
-//   be reached fully leads to the reachable point nearest to it.
+//   be reached fully leads to the reachable point nearest to it. Giving the goal it already has
+//   changes nothing (no new plan, an arrived agent stays arrived).
 // - remainingDistance is the length along the path's corners (infinity while a path is being
 //   planned or none was found, 0 with no destination). Arrival is computed here, not by the
-//   crowd: once the remaining distance is at most stoppingDistance the agent stops, brakes ahead
-//   of it with its acceleration, and keeps standing until given a new destination. With a
-//   stopping distance below 0.05 m the agent is set onto the goal once within 0.05 m of it.
+//   crowd: the agent brakes with its acceleration ahead of its stop, stops once the remaining
+//   distance is at most stoppingDistance, and stands until given a new destination. With a
+//   stopping distance below 0.05 m it is set onto the goal once within 0.05 m of it.
 // - velocity is the crowd's; SetVelocity overrides it for the next crowd step of the frame.
 // - isStopped halts the agent on its path (it brakes with its acceleration); clearing it goes on.
 // - Warp places the agent at the mesh point nearest to `position` (same reach as enabling): it
@@ -28,7 +29,6 @@
 //   second. The object's position follows the agent after every crowd step; moving the object
 //   by other means while the agent is enabled places the agent at the new point (its goal kept).
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include <glm/glm.hpp>
