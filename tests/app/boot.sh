@@ -41,6 +41,7 @@ Service spawned: ~ Analytics ~
 Service spawned: ~ Inventory ~
 Service spawned: ~ Haptics ~
 Service spawned: ~ Ads ~
+Service spawned: ~ NotificationScheduler ~
 Service spawned: ~ Core ~'
 
 # First run: no save file, so level 0 (the scene after the loader) is loaded and stored.

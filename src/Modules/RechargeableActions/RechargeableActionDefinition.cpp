@@ -1,0 +1,5 @@
+#include "Modules/RechargeableActions/RechargeableActionDefinition.h"
+
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER_ASSET(Modules::RechargeableActions::RechargeableActionDefinition, "RechargeableActionDefinition");
