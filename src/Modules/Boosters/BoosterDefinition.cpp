@@ -32,6 +32,17 @@ void BoosterDefinition::OnEnable() {
     } else {
         EndTime = GameTime();
     }
+    if (Progression::ProgressionNode* node = infinitePurchased.Get())
+        node->Progress.AddListener<&BoosterDefinition::OnPurchaseLevel>(this);
+}
+
+void BoosterDefinition::OnDisable() {
+    if (Progression::ProgressionNode* node = infinitePurchased.Get())
+        node->Progress.RemoveListener<&BoosterDefinition::OnPurchaseLevel>(this);
+}
+
+void BoosterDefinition::OnPurchaseLevel(const int32_t& level) {
+    if (level > 0) TotalSeconds = EndTime = kForever;
 }
 
 bool BoosterDefinition::IsInfinite() const {

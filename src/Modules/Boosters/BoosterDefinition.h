@@ -6,6 +6,9 @@
 // an asset enabled again starts inactive. Only the two nodes persist: the purchase for good and
 // the launch counter, which every timed grant raises by one. A grant extends what is left:
 // 30 s left plus a grant of 60 s leaves 90 s, with TotalSeconds 60 (the latest grant).
+//
+// While enabled the asset follows its purchase node, so TotalSeconds and EndTime read the largest
+// float from the moment the node is above 0, whichever of the two assets was enabled first.
 #include <cstdint>
 
 #include "Core/MVVM/ObservableData.h"
@@ -32,6 +35,8 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnPurchaseLevel(const int32_t& level);
 
     bool IsInfinite() const;
     bool Active() const;

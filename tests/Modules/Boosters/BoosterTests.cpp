@@ -145,6 +145,17 @@ TEST_F(BoosterTest, PurchaseRisingDuringTheRunMakesItActive) {
     EXPECT_FALSE(booster.Active());
     forever.Upgrade(false);
     EXPECT_TRUE(booster.Active());
+    EXPECT_FLOAT_EQ(booster.EndTime, kForever);
+}
+
+TEST_F(BoosterTest, BoosterEnabledBeforeItsStoredPurchaseReadsInfinite) {
+    prefs().SetInt("node_forever", 1);
+    auto& forever = MakeNode("forever", nullptr, 1, 0, false);
+    BoosterDefinition& booster = MakeBooster(nullptr, &forever);
+    forever.Enable();
+    EXPECT_TRUE(booster.IsInfinite());
+    EXPECT_FLOAT_EQ(booster.EndTime, kForever);
+    EXPECT_FLOAT_EQ(booster.TotalSeconds, kForever);
 }
 
 TEST_F(BoosterTest, RolledLookPicksTheCardIcon) {
