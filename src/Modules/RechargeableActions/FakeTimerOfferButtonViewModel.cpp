@@ -1,5 +1,6 @@
 #include "Modules/RechargeableActions/FakeTimerOfferButtonViewModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
