@@ -7,6 +7,15 @@
 
 namespace engine {
 
+ColliderShape BoxCollider::shape() const {
+    const glm::vec3 scale = transform().lossyScale();
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Box;
+    s.offset = center * scale;
+    s.halfExtents = glm::abs(size * scale) * 0.5f;
+    return s;
+}
+
 Bounds BoxCollider::bounds() const {
     const glm::mat4& m = transform().localToWorldMatrix();
     const glm::vec3 half = size * 0.5f;

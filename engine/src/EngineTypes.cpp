@@ -12,6 +12,10 @@
 #include "engine/Image.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Navigation/NavigationSettings.h"
+#include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/Cloth.h"
+#include "engine/Physics/HingeJoint.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Light.h"
@@ -34,6 +38,10 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<Collider>("Collider");
         TypeRegistry::RegisterComponent<BoxCollider>("BoxCollider");
         TypeRegistry::RegisterComponent<SphereCollider>("SphereCollider");
+        TypeRegistry::RegisterComponent<CapsuleCollider>("CapsuleCollider");
+        TypeRegistry::RegisterComponent<Rigidbody>("Rigidbody");
+        TypeRegistry::RegisterComponent<HingeJoint>("HingeJoint");
+        TypeRegistry::RegisterComponent<Cloth>("Cloth");
         TypeRegistry::RegisterComponent<Text>("Text");
         TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
         TypeRegistry::RegisterComponent<Image>("Image");

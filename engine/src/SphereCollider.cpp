@@ -15,6 +15,14 @@ float SphereCollider::worldRadius() const {
     return std::fabs(radius) * std::max({scale.x, scale.y, scale.z});
 }
 
+ColliderShape SphereCollider::shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Sphere;
+    s.offset = center * transform().lossyScale();
+    s.radius = worldRadius();
+    return s;
+}
+
 Bounds SphereCollider::bounds() const {
     Bounds b;
     b.center = worldCenter();

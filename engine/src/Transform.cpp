@@ -13,6 +13,10 @@
 
 namespace engine {
 
+namespace physics {
+void OnTransformMoved(Node& node);  // PhysicsWorld.cpp: queues the node for the next sync
+}
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return _children[static_cast<size_t>(index)];
@@ -137,7 +141,19 @@ void Transform::Invalidate() {
     // A dirty node's descendants are dirty too, so the walk stops there.
     if (_dirty) return;
     _dirty = true;
+    if (_physicsNode) physics::OnTransformMoved(*_physicsNode);
     for (Transform* child : _children) child->Invalidate();
+}
+
+void Transform::InvalidateQuiet() {
+    if (_dirty) return;
+    _dirty = true;
+    for (Transform* child : _children) child->InvalidateQuiet();
+}
+
+void Transform::NotifyMovedTree() {
+    if (_physicsNode) physics::OnTransformMoved(*_physicsNode);
+    for (Transform* child : _children) child->NotifyMovedTree();
 }
 
 void Transform::UpdateWorld() const {

@@ -45,6 +45,7 @@ class IClock;
 class Input;
 class Content;
 class LocalizationSettings;
+class PhysicsWorld;
 
 // Per-engine state of a world facility (the camera list, the animator system, the audio log).
 class EngineFacility {
@@ -105,6 +106,8 @@ public:
     Input& input() { return *_input; }
     // The string tables of the loaded content and the selected locale.
     LocalizationSettings& localization() { return *_localization; }
+    // The physics world (a facility, made on first use; PhysicsWorld.cpp).
+    PhysicsWorld& physics();
 
     // Wall clock for stored timestamps (the system clock unless a test sets one).
     IClock& clock() { return *_clock; }

@@ -1,6 +1,7 @@
 #pragma once
 // A sphere collider: `radius` around `center` in the object's local space; the world radius is
-// scaled by the largest axis of the transform's scale. Queries ignore the enabled flag.
+// scaled by the largest axis of the transform's scale. bounds() and ClosestPoint() ignore the
+// enabled flag.
 #include <glm/glm.hpp>
 
 #include "engine/Bounds.h"
@@ -15,6 +16,7 @@ public:
 
     glm::vec3 worldCenter() const;
     float worldRadius() const;
+    ColliderShape shape() const override;
     Bounds bounds() const;
     // The point of the sphere nearest to `point` (world space); the point itself when inside.
     glm::vec3 ClosestPoint(glm::vec3 point) const;

@@ -15,6 +15,11 @@ namespace engine {
 namespace content {
 class TreeLoader;
 }
+namespace physics {
+struct Node;
+}
+class TransformAccess;
+class TransformAccessArray;
 
 class Transform final : public Component {
 public:
@@ -77,9 +82,15 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class content::TreeLoader;
+    friend class PhysicsWorld;
+    friend class TransformAccess;
+    friend class TransformAccessArray;
     // Links under `parent` keeping the local pose, without activation callbacks (loading).
     void SetParentQuiet(Transform* parent);
     void Invalidate();
+    // Invalidate without telling the physics world (job workers); NotifyMovedTree tells it later.
+    void InvalidateQuiet();
+    void NotifyMovedTree();
     void UpdateWorld() const;
     void DetachFromParent();
 
@@ -89,6 +100,7 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
 
+    physics::Node* _physicsNode = nullptr;  // set while the object has physics components
     mutable bool _dirty = true;
     mutable glm::mat4 _world{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
