@@ -55,6 +55,7 @@ struct BodyState {
     bool inWorld = false;
     bool rebuild = true;  // mass, flags or children changed
     uint64_t order = 0;   // registration order, for the write-back
+    btVector3 velocityBeforeStep{0, 0, 0};  // what contacts report, before the solver acts
 };
 
 struct JointState {

@@ -749,10 +749,25 @@ void PhysicsWorld::Step() {
         const float angle = j.constraint->getHingeAngle();
         const float speed = (a.getAngularVelocity() - b.getAngularVelocity()).dot(axis);
         const JointSpring& s = joint->spring();
-        const float torque = s.spring * (glm::radians(s.targetPosition) - angle) - s.damper * speed;
+        // Limited to what the step can sample, as Bullet's own springs are: stiffer explicit
+        // springs between light bodies gain energy every step.
+        const btScalar inverseInertia = axis.dot(a.getInvInertiaTensorWorld() * axis) +
+                                        axis.dot(b.getInvInertiaTensorWorld() * axis);
+        if (!(inverseInertia > 0)) continue;
+        const btScalar inertia = 1 / inverseInertia;
+        const btScalar dt = static_cast<btScalar>(kFixedStep);
+        const btScalar stiffness = std::min<btScalar>(s.spring, inertia / (16 * dt * dt));
+        const btScalar damper = std::min<btScalar>(s.damper, inertia / dt);
+        const float torque = stiffness * (glm::radians(s.targetPosition) - angle) - damper * speed;
+        // A sprung body never sleeps: a sleeping one would keep whatever angle it dozed off at.
+        a.activate(true);
         a.applyTorque(axis * torque);
-        if (!b.isStaticOrKinematicObject()) b.applyTorque(-axis * torque);
+        if (!b.isStaticOrKinematicObject()) {
+            b.activate(true);
+            b.applyTorque(-axis * torque);
+        }
     }
+    for (Rigidbody* body : w.bodies) body->_state->velocityBeforeStep = body->_state->body->getLinearVelocity();
     w.world.stepSimulation(static_cast<btScalar>(kFixedStep), 0, static_cast<btScalar>(kFixedStep));
     w.softInfo.m_sparsesdf.GarbageCollect();
 
@@ -787,7 +802,7 @@ void PhysicsWorld::Step() {
         const bool dynamic1 = bodies[1] && !bodies[1]->isKinematic();
         if (!dynamic0 && !dynamic1) continue;
         auto velocity = [](Rigidbody* r) {
-            return r ? Glm(r->_state->body->getLinearVelocity()) : glm::vec3(0.0f);
+            return r ? Glm(r->_state->velocityBeforeStep) : glm::vec3(0.0f);
         };
         ContactRecord rec;
         const bool swap = colliders[1]->GetInstanceID() < colliders[0]->GetInstanceID();

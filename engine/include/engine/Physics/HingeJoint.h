@@ -6,7 +6,9 @@
 // built, so that the joint holds the pose it was made in; its angle is measured from that pose.
 //
 // Limits are in degrees. The spring pulls the angle towards `targetPosition` with a torque of
-// spring x error - damper x angular speed, applied every step.
+// spring x error - damper x angular speed (radians), applied every step; like Bullet's own
+// springs, stiffness and damping are limited to what a 0.02 s step can sample for the bodies'
+// inertia (a stiffer explicit spring would gain energy every step).
 //
 // A joint whose connected body is destroyed breaks: its constraint is removed and it stays
 // free (setting a new connected body joins it again). Changing the connected body, the
