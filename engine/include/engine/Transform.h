@@ -2,6 +2,7 @@
 // Transform: position, rotation and scale relative to the parent, children in sibling order.
 // World values are cached and recomputed on demand after a change anywhere above.
 // Conventions: Y up, +Z forward, +X right.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Node;
 }
 class TransformAccess;
 class TransformAccessArray;
+namespace detail {
+struct TransformJobState;
+}
 
 class Transform final : public Component {
 public:
@@ -85,6 +89,7 @@ private:
     friend class PhysicsWorld;
     friend class TransformAccess;
     friend class TransformAccessArray;
+    friend struct detail::TransformJobState;
     // Links under `parent` keeping the local pose, without activation callbacks (loading).
     void SetParentQuiet(Transform* parent);
     void Invalidate();
@@ -101,6 +106,7 @@ private:
     glm::vec3 _localScale{1.0f};
 
     physics::Node* _physicsNode = nullptr;  // set while the object has physics components
+    uint64_t _jobStamp = 0;                 // marks the members of a job's list while it is scheduled
     mutable bool _dirty = true;
     mutable glm::mat4 _world{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};

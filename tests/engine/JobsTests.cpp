@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/BoxCollider.h"
+#include "engine/Jobs/TransformAccessArray.h"
+#include "engine/MathUtil.h"
+#include "engine/Physics/Physics.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct RotateJob : engine::IJobParallelForTransform {
+    glm::quat Rotation;
+    void Execute(int, engine::TransformAccess transform) const { transform.SetRotation(Rotation); }
+};
+
+// Writes something that depends on the index and on the parent, so order and parents show.
+struct TurnByIndexJob : engine::IJobParallelForTransform {
+    float degreesPerIndex;
+    void Execute(int index, engine::TransformAccess transform) const {
+        transform.SetRotation(engine::Mathf::Euler(0, degreesPerIndex * static_cast<float>(index), 0) *
+                              transform.rotation());
+        transform.SetPosition(transform.position() + glm::vec3(0, 1, 0));
+    }
+};
+
+}  // namespace
+
+class JobsTest : public EngineTest {
+protected:
+    // `count` objects, in groups of ten under turned and scaled parents: no member of the list
+    // is an ancestor of another.
+    std::vector<engine::Transform*> Flat(int count) {
+        std::vector<engine::Transform*> out;
+        engine::Transform* parent = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (i % 10 == 0) {
+                parent = &Create("group").transform();
+                parent->SetPosition({static_cast<float>(i), 0, 0});
+                parent->SetRotation(engine::Mathf::Euler(0, static_cast<float>(i % 360), 10));
+                parent->SetLocalScale({1, 2, 1});
+            }
+            auto& t = Create("item").transform();
+            t.SetParent(parent, false);
+            t.SetLocalPosition({0, static_cast<float>(i % 10), 0});
+            out.push_back(&t);
+        }
+        return out;
+    }
+};
+
+TEST_F(JobsTest, TenThousandFlatTransformsMatchTheSequentialLoop) {
+    const auto jobbed = Flat(10000);
+    const auto looped = Flat(10000);
+    const TurnByIndexJob job{{}, 0.7f};
+    engine::TransformAccessArray array(jobbed);
+    engine::JobHandle handle = engine::Schedule(job, array);
+    for (int i = 0; i < static_cast<int>(looped.size()); ++i) {
+        engine::Transform& t = *looped[static_cast<size_t>(i)];
+        t.SetRotation(engine::Mathf::Euler(0, 0.7f * static_cast<float>(i), 0) * t.rotation());
+        t.SetPosition(t.position() + glm::vec3(0, 1, 0));
+    }
+    handle.Complete();
+    EXPECT_TRUE(handle.IsCompleted());
+    for (size_t i = 0; i < jobbed.size(); ++i) {
+        ASSERT_EQ(jobbed[i]->localRotation(), looped[i]->localRotation()) << i;
+        ASSERT_EQ(jobbed[i]->localPosition(), looped[i]->localPosition()) << i;
+        ASSERT_EQ(jobbed[i]->rotation(), looped[i]->rotation()) << i;
+    }
+}
+
+TEST_F(JobsTest, ANestedSetGivesTheSequentialResult) {
+    // A chain of 100: each transform is the parent of the next, all of them in the list.
+    auto chain = [this] {
+        std::vector<engine::Transform*> out;
+        engine::Transform* parent = nullptr;
+        for (int i = 0; i < 100; ++i) {
+            auto& t = Create("link").transform();
+            t.SetParent(parent, false);
+            t.SetLocalPosition({0, 1, 0});
+            out.push_back(&t);
+            parent = &t;
+        }
+        return out;
+    };
+    const auto jobbed = chain();
+    const auto looped = chain();
+    engine::TransformAccessArray array(jobbed);
+    auto handle = engine::Schedule(TurnByIndexJob{{}, 3.0f}, array);
+    EXPECT_TRUE(handle.IsCompleted());  // run in order at once
+    for (int i = 0; i < 100; ++i) {
+        engine::Transform& t = *looped[static_cast<size_t>(i)];
+        t.SetRotation(engine::Mathf::Euler(0, 3.0f * static_cast<float>(i), 0) * t.rotation());
+        t.SetPosition(t.position() + glm::vec3(0, 1, 0));
+    }
+    handle.Complete();
+    for (size_t i = 0; i < jobbed.size(); ++i) {
+        ASSERT_EQ(jobbed[i]->localRotation(), looped[i]->localRotation()) << i;
+        ASSERT_EQ(jobbed[i]->localPosition(), looped[i]->localPosition()) << i;
+    }
+}
+
+TEST_F(JobsTest, ScheduledInUpdateCompletedInLateUpdateSkippingDestroyedAndMovingColliders) {
+    struct Billboards : engine::Behaviour {
+        engine::TransformAccessArray* list = nullptr;
+        engine::JobHandle handle;
+        glm::quat rotation = engine::Mathf::Euler(0, 90, 0);
+        void Update() override { handle = engine::Schedule(RotateJob{{}, rotation}, *list); }
+        void LateUpdate() override { handle.Complete(); }
+    };
+    auto items = Flat(200);
+    // One of them is a box 4 m long along its local X, so its turn shows in a ray.
+    auto& box = items[150]->gameObject().AddComponent<engine::BoxCollider>();
+    box.size = {4, 0.2f, 0.2f};
+    const glm::vec3 centre = items[150]->position();
+    engine::TransformAccessArray list(items);
+    engine().DestroyImmediate(&items[7]->gameObject());
+    auto& system = Create("system").AddComponent<Billboards>();
+    system.list = &list;
+    Step(2);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i == 7) continue;
+        const glm::quat q = items[i]->rotation();
+        EXPECT_NEAR(std::fabs(glm::dot(q, system.rotation)), 1.0f, 1e-5f) << i;
+    }
+    // The job's writes reached the physics world when it completed: the box now lies along Z.
+    engine::RaycastHit hit;
+    EXPECT_TRUE(engine::Physics::Raycast(centre + glm::vec3(0, 5, 1.5f), {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &box);
+    EXPECT_FALSE(engine::Physics::Raycast(centre + glm::vec3(1.5f, 5, 0), {0, -1, 0}, 10.0f));
+    list.Dispose();
+    EXPECT_FALSE(list.isCreated());
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
