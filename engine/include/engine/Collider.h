@@ -53,6 +53,9 @@ public:
     void OnDisable() override;
     void Fields(FieldVisitor& v) override;
 
+    // Engine internals: the physics world's record of this collider.
+    physics::ColliderState* physicsState() const { return _state.get(); }
+
 private:
     friend class PhysicsWorld;
     std::unique_ptr<physics::ColliderState> _state;

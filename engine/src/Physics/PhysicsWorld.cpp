@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <BulletSoftBody/btSoftBodyHelpers.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "PhysicsInternal.h"
-#include "engine/BoxCollider.h"
 #include "engine/Engine.h"
-#include "engine/SphereCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Physics/CapsuleCollider.h"
@@ -37,13 +36,6 @@ bool Live(const Collider* c) { return c && c->IsAlive() && c->isActiveAndEnabled
 bool InMask(const GameObject& go, int32_t mask) {
     const int layer = go.layer;
     return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(mask) >> layer) & 1u);
-}
-
-glm::vec3 ClosestPointOf(const Collider& c, glm::vec3 point) {
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) return box->ClosestPoint(point);
-    if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) return sphere->ClosestPoint(point);
-    if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) return capsule->ClosestPoint(point);
-    return c.transform().position();
 }
 
 uint64_t PairKey(int a, int b) {
@@ -130,6 +122,8 @@ struct WorldImpl {
         softInfo.m_gravity = Bt(gravity);
         softInfo.m_sparsesdf.Initialize();
         world.getSolverInfo().m_numIterations = 20;
+        // Moving bodies update their bounds in the step; static colliders are updated by the sync.
+        world.setForceUpdateAllAabbs(false);
         contacts.reserve(256);
         previousKeys.reserve(256);
         currentKeys.reserve(256);
@@ -431,6 +425,8 @@ void PhysicsWorld::SyncNode(WorldImpl& w, Node& node) {
                 s.object->setCollisionShape(s.btShape.get());
                 s.object->setUserIndex(kOwnerCollider);
                 s.object->setUserPointer(c);
+                // Never simulated: the sync moves its bounds, the steps need not (see setForceUpdateAllAabbs).
+                s.object->forceActivationState(ISLAND_SLEEPING);
             }
             if (s.object) {
                 int flags = s.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
@@ -838,59 +834,184 @@ bool TriggersIncluded(QueryTriggerInteraction q, bool global) {
     return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && global);
 }
 
-// Collects the hits of one ray; with `closestOnly` it keeps the nearest.
+// A collider's shape where the physics world has it: the pose of its Bullet object (or of its
+// body, with the child's offset) and its scaled dimensions.
+struct PlacedShape {
+    const ColliderShape* shape;
+    glm::vec3 centre;
+    glm::mat3 basis;  // columns: the shape's axes in world space
+};
+
+PlacedShape Place(const Collider& c, const btCollisionObject& o) {
+    const ColliderState& s = *c.physicsState();
+    btTransform pose = o.getWorldTransform();
+    if (o.getUserIndex() == kOwnerBody) pose = pose * btTransform(btQuaternion::getIdentity(), Bt(s.shape.offset));
+    const btMatrix3x3& m = pose.getBasis();
+    PlacedShape p;
+    p.shape = &s.shape;
+    p.centre = Glm(pose.getOrigin());
+    p.basis = glm::mat3(Glm(m.getColumn(0)), Glm(m.getColumn(1)), Glm(m.getColumn(2)));
+    return p;
+}
+
+void CapsuleSegment(const PlacedShape& p, glm::vec3& a, glm::vec3& b) {
+    const float half = std::max(0.0f, 0.5f * p.shape->height - p.shape->radius);
+    const glm::vec3 axis = p.basis[std::clamp(p.shape->direction, 0, 2)];
+    a = p.centre - axis * half;
+    b = p.centre + axis * half;
+}
+
+// Ray (unit direction) against a sphere: the entry distance, or false (also from inside).
+bool RaySphere(glm::vec3 o, glm::vec3 d, glm::vec3 c, float r, float& t) {
+    const glm::vec3 oc = o - c;
+    const float b = glm::dot(oc, d);
+    const float cc = glm::dot(oc, oc) - r * r;
+    if (cc <= 0) return false;
+    const float h = b * b - cc;
+    if (h < 0 || b > 0) return false;
+    t = -b - std::sqrt(h);
+    return true;
+}
+
+// Exact closed-form ray tests; a ray that starts inside a shape does not hit it.
+bool RayShape(const PlacedShape& p, glm::vec3 o, glm::vec3 d, float& t, glm::vec3& normal) {
+    const ColliderShape& s = *p.shape;
+    switch (s.kind) {
+        case ColliderShape::Kind::Sphere:
+            if (!RaySphere(o, d, p.centre, s.radius, t)) return false;
+            normal = glm::normalize(o + d * t - p.centre);
+            return true;
+        case ColliderShape::Kind::Box: {
+            const glm::mat3 toLocal = glm::transpose(p.basis);
+            const glm::vec3 lo = toLocal * (o - p.centre), ld = toLocal * d;
+            float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
+            int axis = -1;
+            for (int i = 0; i < 3; ++i) {
+                const float h = s.halfExtents[i];
+                if (std::fabs(ld[i]) < 1e-12f) {
+                    if (lo[i] < -h || lo[i] > h) return false;
+                    continue;
+                }
+                float t0 = (-h - lo[i]) / ld[i], t1 = (h - lo[i]) / ld[i];
+                if (t0 > t1) std::swap(t0, t1);
+                if (t0 > enter) {
+                    enter = t0;
+                    axis = i;
+                }
+                leave = std::min(leave, t1);
+                if (enter > leave) return false;
+            }
+            if (axis < 0 || enter < 0) return false;  // inside, or behind
+            t = enter;
+            normal = p.basis[axis] * (ld[axis] > 0 ? -1.0f : 1.0f);
+            return true;
+        }
+        case ColliderShape::Kind::Capsule: {
+            glm::vec3 a, b;
+            CapsuleSegment(p, a, b);
+            const float r = s.radius;
+            const glm::vec3 ba = b - a, oa = o - a;
+            const float baba = glm::dot(ba, ba), bard = glm::dot(ba, d), baoa = glm::dot(ba, oa);
+            // Inside: no hit.
+            const float along = baba > 0 ? std::clamp(baoa / baba, 0.0f, 1.0f) : 0.0f;
+            const glm::vec3 nearest = a + ba * along;
+            if (glm::dot(o - nearest, o - nearest) <= r * r) return false;
+            const float qa = baba - bard * bard;
+            if (qa > 1e-9f * std::max(baba, 1.0f)) {
+                const float qb = baba * glm::dot(d, oa) - baoa * bard;
+                const float qc = baba * glm::dot(oa, oa) - baoa * baoa - r * r * baba;
+                const float h = qb * qb - qa * qc;
+                if (h < 0) return false;
+                const float tc = (-qb - std::sqrt(h)) / qa;
+                const float y = baoa + tc * bard;
+                if (tc >= 0 && y > 0 && y < baba) {
+                    t = tc;
+                    const glm::vec3 hit = o + d * t;
+                    normal = glm::normalize(hit - (a + ba * (y / baba)));
+                    return true;
+                }
+            }
+            // The caps: the nearer sphere hit of the two.
+            float ta = 0, tb = 0;
+            const bool hitA = RaySphere(o, d, a, r, ta), hitB = RaySphere(o, d, b, r, tb);
+            if (!hitA && !hitB) return false;
+            const bool useA = hitA && (!hitB || ta <= tb);
+            t = useA ? ta : tb;
+            normal = glm::normalize(o + d * t - (useA ? a : b));
+            return true;
+        }
+        case ColliderShape::Kind::None: break;
+    }
+    return false;
+}
+
+bool SphereTouches(const PlacedShape& p, glm::vec3 c, float r) {
+    const ColliderShape& s = *p.shape;
+    switch (s.kind) {
+        case ColliderShape::Kind::Sphere: {
+            const float reach = r + s.radius;
+            return glm::dot(c - p.centre, c - p.centre) <= reach * reach;
+        }
+        case ColliderShape::Kind::Box: {
+            const glm::vec3 local = glm::transpose(p.basis) * (c - p.centre);
+            const glm::vec3 d = local - glm::clamp(local, -s.halfExtents, s.halfExtents);
+            return glm::dot(d, d) <= r * r;
+        }
+        case ColliderShape::Kind::Capsule: {
+            glm::vec3 a, b;
+            CapsuleSegment(p, a, b);
+            const glm::vec3 ab = b - a;
+            const float ll = glm::dot(ab, ab);
+            const float t = ll > 0 ? std::clamp(glm::dot(c - a, ab) / ll, 0.0f, 1.0f) : 0.0f;
+            const glm::vec3 d = c - (a + ab * t);
+            const float reach = r + s.radius;
+            return glm::dot(d, d) <= reach * reach;
+        }
+        case ColliderShape::Kind::None: break;
+    }
+    return false;
+}
+
+// Bullet's broadphase finds the objects along the ray; each is tested here in closed form (so
+// Bullet's narrow phase is never asked, hence needsCollision answers false).
 struct RayCollector final : btCollisionWorld::RayResultCallback {
     std::vector<RaycastHit>& hits;
-    btVector3 from, to;
+    glm::vec3 origin, direction;
     float length;
     int32_t mask;
     bool triggers;
-    bool closestOnly;
 
-    RayCollector(std::vector<RaycastHit>& out, btVector3 f, btVector3 t, float len, int32_t m, bool trig, bool closest)
-        : hits(out), from(f), to(t), length(len), mask(m), triggers(trig), closestOnly(closest) {}
+    RayCollector(std::vector<RaycastHit>& out, glm::vec3 o, glm::vec3 d, float len, int32_t m, bool trig)
+        : hits(out), origin(o), direction(d), length(len), mask(m), triggers(trig) {}
+
+    void Test(Collider* c, const btCollisionObject& o) const {
+        if (!Live(c) || (!triggers && c->isTrigger) || !c->physicsState()->btShape) return;
+        float t;
+        glm::vec3 normal;
+        if (!RayShape(Place(*c, o), origin, direction, t, normal) || t > length) return;
+        RaycastHit hit;
+        hit.point = origin + direction * t;
+        hit.normal = normal;
+        hit.distance = t;
+        hit.collider = c;
+        hits.push_back(hit);
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const int kind = o->getUserIndex();
         if (kind == kOwnerCollider) {
-            auto* c = static_cast<const Collider*>(o->getUserPointer());
-            return InMask(c->gameObject(), mask) && (triggers || !c->isTrigger);
+            auto* c = static_cast<Collider*>(o->getUserPointer());
+            if (InMask(c->gameObject(), mask)) Test(c, *o);
+        } else if (kind == kOwnerBody) {
+            auto* body = static_cast<Rigidbody*>(o->getUserPointer());
+            if (InMask(body->gameObject(), mask))
+                for (Collider* c : body->physicsState()->children) Test(c, *o);
         }
-        if (kind == kOwnerBody) return InMask(static_cast<const Rigidbody*>(o->getUserPointer())->gameObject(), mask);
         return false;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const btCollisionObject* o = r.m_collisionObject;
-        Collider* c = nullptr;
-        if (o->getUserIndex() == kOwnerCollider) {
-            c = static_cast<Collider*>(o->getUserPointer());
-        } else {
-            const auto& children = static_cast<Rigidbody*>(o->getUserPointer())->physicsState()->children;
-            const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
-            if (index >= 0 && static_cast<size_t>(index) < children.size()) c = children[static_cast<size_t>(index)];
-        }
-        if (!Live(c) || (!triggers && c->isTrigger)) return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RaycastHit hit;
-        hit.point = Glm(from.lerp(to, r.m_hitFraction));
-        hit.normal = Glm(normal.normalized());
-        hit.distance = r.m_hitFraction * length;
-        hit.collider = c;
-        if (closestOnly) {
-            if (hits.empty())
-                hits.push_back(hit);
-            else
-                hits.front() = hit;
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = o;
-        } else {
-            hits.push_back(hit);
-        }
-        return closestOnly ? r.m_hitFraction : m_closestHitFraction;
-    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return m_closestHitFraction; }
 };
 
 struct AabbCollector final : btBroadphaseAabbCallback {
@@ -912,11 +1033,10 @@ int PhysicsWorld::RaycastNonAlloc(glm::vec3 origin, glm::vec3 direction, std::sp
     SyncTransforms();
     WorldImpl& w = *_impl;
     const float distance = std::min(maxDistance, Physics::kMaxRayDistance);
-    const btVector3 from = Bt(origin), to = Bt(origin + direction / len * distance);
+    const glm::vec3 unit = direction / len;
     w.hits.clear();
-    RayCollector collector(w.hits, from, to, distance, layerMask, TriggersIncluded(triggers, queriesHitTriggers),
-                           results.size() == 1);
-    w.world.rayTest(from, to, collector);
+    RayCollector collector(w.hits, origin, unit, distance, layerMask, TriggersIncluded(triggers, queriesHitTriggers));
+    w.world.rayTest(Bt(origin), Bt(origin + unit * distance), collector);
     std::sort(w.hits.begin(), w.hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -941,16 +1061,17 @@ int PhysicsWorld::OverlapSphereNonAlloc(glm::vec3 center, float radius, std::spa
     AabbCollector collector(w.candidates);
     w.broadphase.aabbTest(Bt(center - glm::vec3(radius)), Bt(center + glm::vec3(radius)), collector);
     w.overlaps.clear();
-    auto consider = [&](Collider* c) {
-        if (!Live(c) || !InMask(c->gameObject(), layerMask) || (!triggers && c->isTrigger)) return;
-        const glm::vec3 d = ClosestPointOf(*c, center) - center;
-        if (glm::dot(d, d) <= radius * radius) w.overlaps.push_back(c);
+    auto consider = [&](Collider* c, const btCollisionObject& o) {
+        if (!Live(c) || !InMask(c->gameObject(), layerMask) || (!triggers && c->isTrigger) ||
+            !c->physicsState()->btShape)
+            return;
+        if (SphereTouches(Place(*c, o), center, radius)) w.overlaps.push_back(c);
     };
     for (const btCollisionObject* o : w.candidates) {
         if (o->getUserIndex() == kOwnerCollider)
-            consider(static_cast<Collider*>(o->getUserPointer()));
+            consider(static_cast<Collider*>(o->getUserPointer()), *o);
         else if (o->getUserIndex() == kOwnerBody)
-            for (Collider* c : static_cast<Rigidbody*>(o->getUserPointer())->physicsState()->children) consider(c);
+            for (Collider* c : static_cast<Rigidbody*>(o->getUserPointer())->physicsState()->children) consider(c, *o);
     }
     std::sort(w.overlaps.begin(), w.overlaps.end(),
               [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });

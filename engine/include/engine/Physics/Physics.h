@@ -4,7 +4,9 @@
 // collider destroyed or disabled by a callback is never returned afterwards.
 //
 // Layer masks: bit n selects layer n; the default skips layer 2 ("Ignore Raycast").
-// Rays longer than kMaxRayDistance are cut there (Bullet works in single precision).
+// Rays longer than kMaxRayDistance are cut there (Bullet works in single precision). Bullet's
+// broadphase finds the candidates; each shape is then tested exactly in closed form. A ray
+// that starts inside a collider does not hit that collider.
 #include <cstdint>
 #include <limits>
 #include <span>
