@@ -55,11 +55,16 @@ struct PairFilter final : btOverlapFilterCallback {
         return true;
     }
     static bool Accepts(const btCollisionObject& cloth, const btCollisionObject& other) {
-        if (other.getUserIndex() != kOwnerCollider) return false;
-        auto* capsule = dynamic_cast<const CapsuleCollider*>(static_cast<const Collider*>(other.getUserPointer()));
-        if (!capsule) return false;
-        for (const auto& ref : static_cast<const Cloth*>(cloth.getUserPointer())->capsuleColliders())
-            if (ref.Get() == capsule) return true;
+        const auto& given = static_cast<const Cloth*>(cloth.getUserPointer())->capsuleColliders();
+        auto listed = [&given](const Collider* c) {
+            for (const auto& ref : given)
+                if (ref.Get() == c) return true;
+            return false;
+        };
+        if (other.getUserIndex() == kOwnerCollider) return listed(static_cast<const Collider*>(other.getUserPointer()));
+        if (other.getUserIndex() == kOwnerBody)
+            for (const Collider* c : static_cast<const Rigidbody*>(other.getUserPointer())->physicsState()->children)
+                if (listed(c)) return true;
         return false;
     }
 };
@@ -662,7 +667,7 @@ void PhysicsWorld::StepFrame(const TimeState& time) {
     _accumulator += time.deltaTime;
     int steps = static_cast<int>(std::floor(_accumulator / kFixedStep + 1e-9));
     if (steps > kMaxStepsPerFrame) {
-        if (!_toldDropped) {
+        if (!_toldDropped && _impl) {
             _toldDropped = true;
             Log::Warning("Physics: a frame needed " + std::to_string(steps) + " steps of 0.02 s; ran " +
                          std::to_string(kMaxStepsPerFrame) + " and dropped the rest (said once).");
