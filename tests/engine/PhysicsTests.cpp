@@ -390,6 +390,38 @@ TEST_F(PhysicsTest, AJointWhoseConnectedBodyIsDestroyedBreaks) {
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 
+TEST_F(PhysicsTest, APooledJointComesBackAtRestAndTakesItsNewConnectedAnchor) {
+    // As a carried stack uses its pooled joints: placed on the joint below, connected to its
+    // body, the automatic anchor off, the connected anchor at the item's height.
+    engine().physics().SetGravity({0, 0, 0});
+    auto& below = Create("below");
+    auto& belowBody = below.AddComponent<engine::Rigidbody>();
+    belowBody.SetIsKinematic(true);
+    auto& item = At("joint", {3, 0, 0});
+    auto& joint = item.AddComponent<engine::HingeJoint>();
+    auto& body = *item.GetComponent<engine::Rigidbody>();
+    body.SetVelocity({0, 5, 0});
+    Step(3);
+    item.SetActive(false);  // back to its pool
+    Step();
+    EXPECT_FALSE(joint.isConnected());
+    item.SetActive(true);
+    item.transform().SetPositionAndRotation(below.transform().position(), below.transform().rotation());
+    joint.SetConnectedBody(&belowBody);
+    joint.SetAutoConfigureConnectedAnchor(false);
+    joint.SetConnectedAnchor({0, 0.5f, 0});
+    EXPECT_EQ(body.velocity(), glm::vec3(0.0f));
+    StepSeconds(1);
+    ASSERT_TRUE(joint.isConnected());
+    ExpectNear(item.transform().position(), {0, 0.5f, 0}, 0.02f);
+    // The anchor set again to the same value changes nothing; a new height moves the item.
+    joint.SetConnectedAnchor({0, 0.5f, 0});
+    joint.SetConnectedAnchor({0, 0.8f, 0});
+    StepSeconds(1);
+    ExpectNear(item.transform().position(), {0, 0.8f, 0}, 0.02f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
 TEST_F(PhysicsTest, ClothCollidesWithTheCapsulesItIsGivenOnly) {
     auto cloth = [this](float x) -> engine::Cloth& {
         auto& go = At("curtain", {x, 0, 0});

@@ -107,10 +107,12 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 void Rigidbody::OnEnable() { gameObject().engine().physics().Add(*this); }
 
 void Rigidbody::OnDisable() {
-    // The velocity survives a trip out of the world (a pooled body comes back as it left).
+    // A body that leaves the world comes back at rest (a pooled joint must not bring old motion).
+    _velocity = _angularVelocity = _pendingForce = glm::vec3(0.0f);
     if (btRigidBody* b = Live(_state)) {
-        _velocity = Glm(b->getLinearVelocity());
-        _angularVelocity = Glm(b->getAngularVelocity());
+        b->setLinearVelocity(btVector3(0, 0, 0));
+        b->setAngularVelocity(btVector3(0, 0, 0));
+        b->clearForces();
     }
     gameObject().engine().physics().Remove(*this);
 }

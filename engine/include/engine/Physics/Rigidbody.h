@@ -5,6 +5,7 @@
 // from the move). The centre of mass is the transform's origin. A body without colliders gets
 // the inertia of a 0.5 m sphere of its mass.
 //
+// A body that is disabled or deactivated comes back at rest.
 // Drag follows the engine users' convention (a velocity loss of about drag x speed per second).
 #include <memory>
 
