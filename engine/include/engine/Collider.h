@@ -4,7 +4,9 @@
 // A collider is a behaviour so that its physics object follows "active and enabled": it joins
 // the physics world when it is enabled on an active object and leaves it at once when disabled,
 // deactivated or destroyed, so no query or contact returns it afterwards. `isTrigger` colliders
-// are seen by queries that include triggers and never take part in contacts.
+// are seen by queries that include triggers and never take part in contacts (queries and
+// contact reports read the flag live; Bullet's contact response takes it when the collider
+// joins the world).
 //
 // The shape fields (centre, size, radius, ...) are plain fields: the physics world reads them
 // when the collider joins it and whenever its transform moves. A collider on an object with a
