@@ -430,6 +430,9 @@ void Engine::FreeReleased() {
 void Engine::RunComponentDestroyCallbacks(Component& c) {
     if (!c._isBehaviour) return;
     auto& b = static_cast<Behaviour&>(c);
+    // Once only: a callback may destroy a component whose callbacks have already run.
+    if (b._destroyCallbacksRun) return;
+    b._destroyCallbacksRun = true;
     if (b._enabledState) {
         b._enabledState = false;
         Guarded(&b, [&b] { b.OnDisable(); });
@@ -464,6 +467,8 @@ void Engine::DestroyNow(Object* object) {
         GameObject& go = *c->_gameObject;
         RunComponentDestroyCallbacks(*c);
         if (!c->IsAlive()) return;  // a callback destroyed it already
+        // Its object is going: that destroy walks the component list and frees it with the rest.
+        if (go._destroyed) return;
         ForgetBehaviour(*c);
         c->MarkDestroyed();
         auto it = std::find_if(go._components.begin(), go._components.end(),

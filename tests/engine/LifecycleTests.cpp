@@ -287,3 +287,27 @@ TEST_F(LifecycleTest, WritesOfDestroyCallbacksJoinTheFramesCommit) {
     engine().SetPreferences(nullptr);  // closes the file
     EXPECT_EQ(Preferences::OpenFile(dir.path() / "prefs.db")->GetInt("saved_on_destroy"), 7);
 }
+
+// Whatever the callbacks of a dying subtree destroy meanwhile, each awakened behaviour of it gets
+// OnDisable and OnDestroy exactly once.
+TEST_F(LifecycleTest, ComponentsDestroyedInsideASiblingsOnDestroyAreCalledOnce) {
+    auto& go = Create("go");
+    auto& child = Create("child");
+    child.transform().SetParent(&go.transform());
+    auto& c1 = AddRecorder(go, "C1");
+    auto& c2 = AddRecorder(go, "C2");
+    AddRecorder(go, "C3");
+    auto& k1 = AddRecorder(child, "K1");
+    AddRecorder(child, "K2");
+    c2.onDestroy = [&](Recorder&) {
+        engine().DestroyImmediate(&c1);
+        engine().DestroyImmediate(&k1);
+    };
+    Take();
+    engine().DestroyImmediate(&go);
+    EXPECT_EQ(Take(), (Events{"C1.OnDisable", "C1.OnDestroy", "C2.OnDisable", "C2.OnDestroy", "K1.OnDisable",
+                              "K1.OnDestroy", "C3.OnDisable", "C3.OnDestroy", "K2.OnDisable", "K2.OnDestroy"}));
+    EXPECT_EQ(engine().ObjectCount(), 0u);
+    Step();
+    EXPECT_TRUE(Take().empty());
+}

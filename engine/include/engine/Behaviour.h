@@ -48,6 +48,7 @@ private:
     bool _started = false;
     bool _startPending = false;
     bool _everEnabled = false;
+    bool _destroyCallbacksRun = false;
     uint8_t _callbacks = 0;
     int32_t _updateSlot = -1;
     int32_t _lateSlot = -1;
