@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "engine/Listener.h"
 #include "support/EngineFixture.h"
 
@@ -23,6 +25,12 @@ struct PlainReceiver {
 };
 
 using IntListener = Listener<void(int)>;
+
+// An engine object built in caller-given storage, so a successor can take the same address.
+struct Slotted : Object {
+    int calls = 0;
+    void OnValue(int) { ++calls; }
+};
 
 }  // namespace
 
@@ -86,4 +94,19 @@ TEST_F(ListenerTest, ChangesDuringAWalk) {
     order.clear();
     list.Invoke(0);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST_F(ListenerTest, RemovingTakesTheLiveSubscriptionOfAReusedAddress) {
+    alignas(Slotted) unsigned char storage[sizeof(Slotted)];
+    ListenerList<void(int)> list;
+    auto* dead = new (storage) Slotted();
+    list.Add(IntListener::Of<&Slotted::OnValue>(dead));  // never unsubscribes
+    dead->~Slotted();
+    auto* live = new (storage) Slotted();
+    EXPECT_TRUE(list.Add(IntListener::Of<&Slotted::OnValue>(live)));
+    EXPECT_TRUE(list.Remove(IntListener::Of<&Slotted::OnValue>(live)));
+    list.Invoke(2);
+    EXPECT_EQ(live->calls, 0);
+    EXPECT_TRUE(list.Empty());
+    live->~Slotted();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Listeners are pairs (receiver, operation). Two listeners made from the same receiver and
+// Listeners are pairs (receiver, operation). Two listeners made from the same live receiver and
 // method compare equal, so a component unsubscribes by naming its own method again. When the
 // receiver is an engine Object, the listener holds it weakly and reads as dead once it is
 // destroyed; lists skip and drop dead listeners, so a forgotten listener never calls freed memory.
@@ -64,7 +64,8 @@ public:
 
     bool operator==(const Listener& other) const {
         if (_fn || other._fn) return _fn == other._fn;
-        return _receiver == other._receiver && _invoke == other._invoke;
+        // The anchor tells a receiver from a later object built at the same address.
+        return _receiver == other._receiver && _invoke == other._invoke && _life == other._life;
     }
 
     // The receiver, for diagnostics (null for function listeners).
@@ -118,7 +119,7 @@ public:
     }
     bool Remove(const ListenerType& listener) {
         for (auto& e : _entries) {
-            if (e.IsSet() && e == listener) {
+            if (e.IsSet() && e.IsAlive() && e == listener) {
                 e = ListenerType();
                 _holes = true;
                 Compact();
