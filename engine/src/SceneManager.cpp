@@ -2,6 +2,7 @@
 
 #include "engine/Content.h"
 #include "engine/Engine.h"
+#include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Navigation/Navigation.h"
 
@@ -49,30 +50,35 @@ void SceneManager::ProcessLoads() {
     if (_pending.empty()) return;
     _running.swap(_pending);
     for (auto& load : _running) {
+        Content* content = _engine.content();
+        if (!content || load->buildIndex < 0 || load->buildIndex >= content->sceneCount()) {
+            // Refused before anything unloads: the current scenes stay.
+            load->error = content ? Format("no scene with build index {0} (the build lists {1})", load->buildIndex,
+                                           content->sceneCount())
+                                  : std::string("no content is loaded");
+            Log::Exception("Scene load failed: " + load->error);
+            load->progress = 1;
+            load->isDone = true;
+            continue;
+        }
         // Unload everything but the survivors.
         std::vector<std::unique_ptr<Scene>> old;
         old.swap(_scenes);
         for (auto& scene : old) {
             while (!scene->_roots.empty()) _engine.DestroyImmediate(scene->_roots.back());
             if (auto* navigation = _engine.FindFacility<Navigation>()) navigation->OnSceneUnloaded(*scene);
-            scene->_loaded = false;
+            scene->MarkUnloaded();
         }
-        Content* content = _engine.content();
-        std::string name = "Scene " + std::to_string(load->buildIndex);
-        if (content && load->buildIndex >= 0 && load->buildIndex < content->sceneCount())
-            name = content->sceneName(load->buildIndex);
-        Scene& scene = CreateScene(name, load->buildIndex);
-        if (content && load->buildIndex >= 0 && load->buildIndex < content->sceneCount())
-            scene._path = content->scenePath(load->buildIndex);
+        Scene& scene = CreateScene(content->sceneName(load->buildIndex), load->buildIndex);
+        scene._path = content->scenePath(load->buildIndex);
         _active = &scene;
         try {
-            if (!content) throw std::runtime_error("no content is loaded");
             content->InstantiateScene(load->buildIndex, scene);
         } catch (const std::exception& e) {
             load->error = e.what();
             Log::Exception("Scene load failed: " + load->error);
         }
-        load->scene = &scene;
+        load->scene = SceneHandle(&scene);
         load->progress = 1;
         load->isDone = true;
         // Old scene objects are freed with the frame's destroy pass.

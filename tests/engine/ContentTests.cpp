@@ -269,6 +269,43 @@ TEST_F(ContentTest, LoadingReplacesScenesKeepsSurvivorsAndCompletesAtTheUpdatePo
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.OnDestroy"), 0);
 }
 
+TEST_F(ContentTest, ABuildIndexThatDoesNotExistIsRefusedBeforeAnythingUnloads) {
+    Boot();
+    Ref<GameObject> a(Root("A"));
+    journal.clear();
+    for (int index : {7, -1}) {
+        SceneLoadOperation load = engine().scenes().LoadSceneAsync(index);
+        Step();
+        EXPECT_TRUE(load.isDone());
+        EXPECT_NE(load.error().find("no scene with build index " + std::to_string(index)), std::string::npos)
+            << load.error();
+        EXPECT_FALSE(load.scene());
+        EXPECT_TRUE(a);
+        EXPECT_EQ(engine().scenes().sceneCount(), 1);
+        EXPECT_EQ(engine().scenes().GetActiveScene().buildIndex(), 0);
+    }
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.OnDestroy"), 0);
+    EXPECT_EQ(log.Count(LogLevel::Exception, "no scene with build index 7"), 1);
+}
+
+TEST_F(ContentTest, TheSceneOfAFinishedLoadReadsAsNoneOnceUnloaded) {
+    Boot();
+    SceneLoadOperation first = engine().scenes().LoadSceneAsync(1);
+    Step();
+    ASSERT_TRUE(first.scene());
+    EXPECT_EQ(first.scene()->name(), "Second");
+    EXPECT_EQ(first.scene().Get(), &engine().scenes().GetActiveScene());
+    // Two loads in one frame: the first one's scene is gone when the frame ends.
+    SceneLoadOperation second = engine().scenes().LoadSceneAsync(0);
+    SceneLoadOperation third = engine().scenes().LoadSceneAsync(1);
+    Step();
+    EXPECT_FALSE(first.scene());
+    EXPECT_FALSE(second.scene());
+    EXPECT_THROW((void)second.scene()->name(), MissingReferenceError);
+    ASSERT_TRUE(third.scene());
+    EXPECT_EQ(third.scene()->buildIndex(), 1);
+}
+
 TEST_F(ContentTest, InstantiateCopiesFieldsRemapsInsideReferencesAndKeepsOutsideOnes) {
     Boot();
     GameObject* a = Root("A");

@@ -16,7 +16,7 @@ struct SceneLoadState {
     int buildIndex = -1;
     bool isDone = false;
     float progress = 0;
-    Scene* scene = nullptr;
+    SceneHandle scene;  // none when the index was refused or the scene has been unloaded since
     std::string error;  // empty on success
 };
 
@@ -26,7 +26,7 @@ public:
     explicit SceneLoadOperation(std::shared_ptr<SceneLoadState> state) : _state(std::move(state)) {}
     bool isDone() const { return _state->isDone; }
     float progress() const { return _state->progress; }
-    Scene* scene() const { return _state->scene; }
+    SceneHandle scene() const { return _state->scene; }
     const std::string& error() const { return _state->error; }
     auto operator co_await() const { return WaitForDone(*_state); }
 
@@ -50,7 +50,7 @@ public:
     Scene& survivorScene() const { return *_survivors; }
 
     // Replaces every loaded scene with the scene of that build index (objects marked to
-    // survive loads stay). The load runs at the start of the next frame's update point: the old
+    // survive loads stay). An index the build does not list fails the load and unloads nothing. The load runs at the start of the next frame's update point: the old
     // scenes' objects are destroyed (OnDisable, OnDestroy), the new scene's objects get Awake
     // then OnEnable in file order, it becomes the active scene, and tasks awaiting the load
     // resume in that same update point. Start of the new objects follows at the next frame.
