@@ -69,11 +69,17 @@ void ProgressionNode::Unlock() {
 }
 
 void ProgressionNode::ValidateParent() {
-    if (Progress.Value() < initialStep) return;
-    ProgressionNode* p = parent.Get();
-    if (!p || p->Progress.Value() >= parentStep) return;
-    // A direct write: stored, and this node's OnParentStep (when still listening) unlocks it.
-    p->Progress.SetValue(parentStep);
+    // Raising a parent can leave it disagreeing with its own parent: walk up until the chain
+    // agrees, so the result does not depend on which node's check ran first.
+    // Each raise leaves that link agreeing, so the walk ends even on a looped chain.
+    for (ProgressionNode* node = this;;) {
+        if (node->Progress.Value() < node->initialStep) return;
+        ProgressionNode* p = node->parent.Get();
+        if (!p || p->Progress.Value() >= node->parentStep) return;
+        // A direct write: stored, and the child's OnParentStep (when still listening) unlocks it.
+        p->Progress.SetValue(node->parentStep);
+        node = p;
+    }
 }
 
 void ProgressionNode::Upgrade(bool rewarded) {

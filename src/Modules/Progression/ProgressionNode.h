@@ -11,7 +11,8 @@
 // unlocking the level rises to `initialStep` when lower. `Unlocked` is not stored: the stored
 // level alone carries a node's history, and a stored level that disagrees with the chain (a
 // child at or above `initialStep` under a parent below `parentStep`) is repaired at the end of
-// the first frame by raising the parent directly (stored, no analytics, no OnProgress).
+// the first frame by raising the parent directly (stored, no analytics, no OnProgress), then
+// its parent in turn, up the chain until every link agrees.
 //
 // Level listeners run at once; `OnProgress` (one per successful Upgrade, SetProgress or
 // AddProgress call) and `OnUnlocked` are emitted at the end of the frame through the tween

@@ -170,6 +170,38 @@ TEST_F(ProgressionNodeTest, StoredLevelIsRepairedAtTheEndOfTheFrameWithoutAnalyt
     }
 }
 
+// Grandparent stored 0, parent stored -1 (unlocked at the grandparent's step 1), child stored 3
+// (unlocked at the parent's step 2): the repair walks the whole chain, whatever the enable order.
+TEST_F(ProgressionNodeTest, RepairOfTwoDisagreeingLinksReachesOneStateInEveryOrder) {
+    std::array<int, 3> order = {0, 1, 2};
+    do {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        prefs().DeleteAll();
+        nodes.clear();
+        prefs().SetInt("node_grand", 0);
+        prefs().SetInt("node_parent", -1);
+        prefs().SetInt("node_child", 3);
+        ProgressionNode& grand = MakeNode("grand", nullptr, 1, 0, false);
+        ProgressionNode& parent = MakeNode("parent", &grand, 1, 0, false);
+        ProgressionNode& child = MakeNode("child", &parent, 2, 0, false);
+        std::array<ProgressionNode*, 3> all = {&grand, &parent, &child};
+        for (int i : order) all[static_cast<size_t>(i)]->Enable();
+        Step();
+
+        EXPECT_EQ(grand.Progress.Value(), 1);
+        EXPECT_EQ(parent.Progress.Value(), 2);
+        EXPECT_EQ(child.Progress.Value(), 3);
+        EXPECT_EQ(prefs().GetInt("node_grand", -5), 1);
+        EXPECT_EQ(prefs().GetInt("node_parent", -5), 2);
+        EXPECT_TRUE(grand.Unlocked.Value());
+        EXPECT_TRUE(parent.Unlocked.Value());
+        EXPECT_TRUE(child.Unlocked.Value());
+        parent.Upgrade(false);
+        EXPECT_EQ(parent.Progress.Value(), 3);
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_EQ(provider->nodeEvents.size(), 6u) << "only the six upgrades are reported, never the repair";
+}
+
 TEST_F(ProgressionNodeTest, NeverUnlockedChildDoesNotRaiseItsParent) {
     prefs().SetInt("node_parent", 0);
     ProgressionNode& parent = MakeNode("parent");
