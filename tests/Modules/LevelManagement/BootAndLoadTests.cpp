@@ -291,6 +291,39 @@ TEST_F(BootTest, ALoadWhileAnotherRunsIsRefusedWithAWarning) {
     EXPECT_EQ(ActiveBuildIndex(), 3);
 }
 
+// A caller who sees Ready (or the splash going) can change level at once.
+TEST_F(BootTest, ALevelChangeAskedForWhenReadyTurnsTrueRuns) {
+    for (bool fromSplash : {false, true}) {
+        SCOPED_TRACE(fromSplash ? "from the splash hiding" : "from Ready");
+        engine().preferences().SetInt("Current", 0);
+        if (!fromSplash) {
+            Boot();
+        } else {
+            Manager().ChangeLevel(0);
+        }
+        ServiceSceneManager& manager = Manager();
+        bool asked = false;
+        auto change = [&](const bool& value) {
+            if (asked || value != !fromSplash) return;
+            asked = true;
+            manager.ChangeLevel(1);
+        };
+        using Listener = Core::MVVM::ObservableData<bool>::ValueListener;
+        if (fromSplash)
+            Splash().Visible.AddListener(Listener::Fn(manager, change));
+        else
+            manager.Ready.AddListener(Listener::Fn(manager, change));
+        StepUntil([&] { return asked; });
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "refused"), 0);
+        EXPECT_TRUE(manager.IsLoading());
+        EXPECT_FALSE(manager.Ready.Value());
+        EXPECT_TRUE(Splash().Visible.Value()) << "the new load keeps its splash";
+        StepUntilReady();
+        EXPECT_EQ(ActiveBuildIndex(), 3);
+        EXPECT_FALSE(Splash().Visible.Value());
+    }
+}
+
 TEST_F(BootTest, AnExceptionInTheSequenceSetsTheTimeScaleBackAndStopsTheRest) {
     Boot();
     ServiceSceneManager& manager = Manager();

@@ -31,6 +31,13 @@ struct ServiceSceneManager::LoadScope {
     LoadScope(const LoadScope&) = delete;
     LoadScope& operator=(const LoadScope&) = delete;
 
+    // The load is over: clears the flag now and leaves it alone at the end of the scope, which
+    // may come after a listener has started the next load.
+    void Finish() {
+        if (ServiceSceneManager* m = manager.Get()) m->_loading = false;
+        manager = nullptr;
+    }
+
     void SetTimeScale(float scale) {
         engine::Time::SetTimeScale(scale);
         timeScaleChanged = scale != 1.0f;
@@ -139,8 +146,11 @@ engine::Task<> ServiceSceneManager::LoadSequence() {
     co_await engine::Delay(prewarmSeconds, engine::TimeKind::Unscaled);
     scope.SetTimeScale(1.0f);
 
+    // Before Ready: a listener of Ready or of the splash hiding may change level at once.
+    scope.Finish();
     Ready.SetValue(true);
     engine::Log::Info(engine::Format("Level {0} ready", level), &gameObject());
+    if (_loading) co_return;  // a listener of Ready started the next load: its splash stays
     HideSplash();
 }
 

@@ -23,7 +23,9 @@
 //   destroyed during the wait) sets the time scale back to 1; an exception stops the rest of
 //   the sequence (Ready stays false, the splash stays) and is logged as an unobserved error.
 // - LoadLevel() or ChangeLevel() while a load runs is refused with a warning (Current is left
-//   alone), so two sequences never fight over the scenes and the time scale.
+//   alone), so two sequences never fight over the scenes and the time scale. The load is over
+//   just before Ready turns true, so a listener of Ready or of the splash hiding can change
+//   level; a load started from Ready keeps the splash up.
 // - A missing splash definition is tolerated (warned once when created): the levels load
 //   without a splash.
 #include <cstdint>
