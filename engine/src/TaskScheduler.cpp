@@ -33,7 +33,9 @@ TaskScheduler::TaskScheduler(const TimeState& time) : _time(time) {
 TaskScheduler::~TaskScheduler() { CancelAll(); }
 
 double TaskScheduler::Now(TimeKind kind) const noexcept {
-    return kind == TimeKind::Scaled ? _time.time : _time.realtimeSinceStartup;
+    // Unscaled delays count the clamped delta, like Time.unscaledTime: a long frame (a stall, a
+    // slow machine) gives a delay no more time than the game itself advanced.
+    return kind == TimeKind::Scaled ? _time.time : _time.unscaledTime;
 }
 
 void TaskScheduler::Add(Wait& wait) {

@@ -109,6 +109,22 @@ TEST_F(TaskAwaiters, ResumeAtTheirFrame) {
     }
 }
 
+// A frame longer than the clamp advances unscaled delays by the clamped delta, as it does
+// Time.unscaledTime, so a slow frame gives a prewarm the same game time as a fast one.
+TEST_F(TaskAwaiters, UnscaledDelaysCountTheClampedUnscaledTime) {
+    engine().SetFixedDelta(1.0);  // three times the clamp
+    engine::Time::SetTimeScale(15);
+    int64_t resumedAt = -1;
+    const int64_t start = FrameNow();
+    const double gameStart = engine::Time::time();
+    RecordResume([] { return engine::Delay(1.0, TimeKind::Unscaled); }, resumedAt).Forget();
+    Step(2);
+    EXPECT_EQ(resumedAt, -1) << "two frames are 2/3 s of unscaled time";
+    Step();
+    EXPECT_EQ(resumedAt, start + 3);
+    EXPECT_NEAR(engine::Time::time() - gameStart, 15.0, 1e-6);
+}
+
 struct Operation {
     bool isDone = false;
     Wait operator co_await() const { return engine::WaitForDone(*this); }

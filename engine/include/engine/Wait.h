@@ -6,7 +6,7 @@
 // - Every wait resumes at the earliest at the next point of its kind after it began: a
 //   Delay(0) or a condition that is already true still waits for the next update point, and
 //   an end-of-frame wait begun during the end-of-frame point runs at the next frame's.
-// - Delay measures TimeState::time (Scaled) or TimeState::realtimeSinceStartup (Unscaled) from
+// - Delay measures TimeState::time (Scaled) or TimeState::unscaledTime (Unscaled, clamped like it) from
 //   the moment it began; it is due once elapsed >= seconds - 1e-9 (sums of fixed steps are
 //   not exact).
 // - A condition or poll that throws ends the wait with that exception: `co_await` rethrows it.
