@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -119,8 +120,18 @@ bool Mathf::Approximately(float a, float b) {
 
 float Mathf::Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 
-int Mathf::FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
-int Mathf::CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+int Mathf::FloorToInt(float value) { return SaturatingToInt(std::floor(value)); }
+int Mathf::CeilToInt(float value) { return SaturatingToInt(std::ceil(value)); }
+
+int Mathf::SaturatingToInt(double value) {
+    // A float-to-int conversion out of range is undefined: clamp first.
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    if (std::isnan(value)) return 0;
+    if (value <= lo) return std::numeric_limits<int>::min();
+    if (value >= hi) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
 
 double Mathf::RoundHalfToEven(double value) {
     const double rounded = std::round(value);

@@ -111,6 +111,13 @@ TEST(MathfTest, Rounding) {
     }
     EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
     EXPECT_EQ(Mathf::RoundToInt(-3.5f), -4);
+    // Out of range saturates, NaN reads as 0.
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    for (auto f : {&Mathf::RoundToInt, &Mathf::FloorToInt, &Mathf::CeilToInt}) {
+        EXPECT_EQ(f(3e9f), std::numeric_limits<int>::max());
+        EXPECT_EQ(f(-kInf), std::numeric_limits<int>::min());
+        EXPECT_EQ(f(std::numeric_limits<float>::quiet_NaN()), 0);
+    }
     EXPECT_EQ(Mathf::RoundHalfToEven(0.125, 2), 0.12);
     EXPECT_EQ(Mathf::RoundHalfAwayFromZero(0.125, 2), 0.13);
     EXPECT_EQ(Mathf::RoundHalfToEven(0.375, 2), 0.38);

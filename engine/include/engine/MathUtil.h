@@ -44,9 +44,12 @@ struct Mathf {
 
     // Rounding. The authoring engine's Round is half to even (2.5 -> 2, 3.5 -> 4).
     static float Round(float value) { return static_cast<float>(RoundHalfToEven(value)); }
-    static int RoundToInt(float value) { return static_cast<int>(RoundHalfToEven(value)); }
+    // The *ToInt conversions saturate at the int limits and give 0 for NaN.
+    static int RoundToInt(float value) { return SaturatingToInt(RoundHalfToEven(value)); }
     static int FloorToInt(float value);
     static int CeilToInt(float value);
+    // Truncates toward zero; out of range gives the nearest int limit, NaN gives 0.
+    static int SaturatingToInt(double value);
     static double RoundHalfToEven(double value);
     static double RoundHalfAwayFromZero(double value);
     // Rounded to `digits` decimal places, decided on the exact binary value (as the text formatter

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/MathUtil.h"
+
 namespace Modules::Looting {
 
 std::vector<LootEntry> LootUtility::GetMultipliedLootEntries(std::span<const LootEntry> entries, float multiplier) {
@@ -9,7 +11,8 @@ std::vector<LootEntry> LootUtility::GetMultipliedLootEntries(std::span<const Loo
     out.reserve(entries.size());
     for (const LootEntry& e : entries) {
         const float product = static_cast<float>(e.amount) * multiplier;
-        out.emplace_back(e.type, static_cast<int32_t>(std::floor(product)));
+        // Saturated like the balances: a huge multiplier must not wrap a reward negative.
+        out.emplace_back(e.type, static_cast<int32_t>(engine::Mathf::SaturatingToInt(std::floor(product))));
     }
     return out;
 }

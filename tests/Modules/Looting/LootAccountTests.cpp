@@ -153,4 +153,25 @@ TEST_F(LootAccountTest, MultipliedEntriesAreFloored) {
     EXPECT_EQ(out[2].amount, -5) << "floor, not truncation";
 }
 
+TEST_F(LootAccountTest, MultipliedEntriesSaturateAtTheIntegerLimits) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    const struct {
+        int32_t amount;
+        float multiplier;
+        int32_t expected;
+    } cases[] = {{kMax, 2.0f, kMax},
+                 {1'000'000, 1e30f, kMax},
+                 {-1'000'000, 1e30f, kMin},
+                 {5, std::numeric_limits<float>::infinity(), kMax},
+                 {5, -std::numeric_limits<float>::infinity(), kMin},
+                 {5, std::numeric_limits<float>::quiet_NaN(), 0},
+                 {0, std::numeric_limits<float>::infinity(), 0}};
+    for (const auto& c : cases) {
+        const std::vector<LootEntry> entries = {{&coins, c.amount}};
+        EXPECT_EQ(LootUtility::GetMultipliedLootEntries(entries, c.multiplier)[0].amount, c.expected)
+            << c.amount << " x " << c.multiplier;
+    }
+}
+
 }  // namespace
