@@ -86,6 +86,10 @@ int Run(const app::Options& options) {
         engine::StateDumpExtension* extensions[] = {&viewModels};
         engine::WriteStateDump(engine, options.dumpState, extensions);
     }
+    if (engine.application().failed()) {
+        std::fprintf(stderr, "restaurant: %s\n", engine.application().failure().c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Application state and the settings the game asks for. The settings are recorded here and
 // applied by the windowed front end; headless runs only keep them.
+#include <string>
+#include <utility>
+
 namespace engine {
 
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
@@ -29,9 +32,20 @@ public:
 
     void Quit() { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
+    // Ends the run as failed: the front end stops after this frame and exits non-zero with
+    // the message. The first failure is kept.
+    void Fail(std::string message) {
+        if (!_failed) _failure = std::move(message);
+        _failed = true;
+        _quitRequested = true;
+    }
+    bool failed() const { return _failed; }
+    const std::string& failure() const { return _failure; }
 
 private:
     bool _quitRequested = false;
+    bool _failed = false;
+    std::string _failure;
 };
 
 }  // namespace engine

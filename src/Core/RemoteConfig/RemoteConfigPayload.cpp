@@ -37,8 +37,8 @@ int32_t ReadInteger(const Json& value, const char* member, const std::string& ke
 
 float ReadFloat(const Json& value, const char* member, const std::string& key) {
     if (value.is_number()) {
-        const double d = value.get<double>();
-        if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+        float f = 0;
+        if (RemoteConfigPayload::ToFloat(value.get<double>(), f)) return f;
     }
     Fail(Where(member, key) + " is not a float: " + value.dump());
 }
@@ -68,12 +68,20 @@ double ShortestDouble(float value) { return std::strtod(engine::FormatValue(valu
 
 }  // namespace
 
+bool RemoteConfigPayload::ToFloat(double value, float& out) {
+    // Doubles below the midpoint between the largest float and 2^128 round to a finite float.
+    constexpr double kLimit = 0x1.ffffffp127;
+    if (!(std::fabs(value) < kLimit)) return false;  // also NaN
+    out = static_cast<float>(value);
+    return true;
+}
+
 RemoteConfigPayload RemoteConfigPayload::Parse(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) Fail("is empty");
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // syntax, and numbers beyond a double
         Fail(std::string("is not valid JSON: ") + error.what());
     }
     if (!root.is_object()) Fail("is not a JSON object");

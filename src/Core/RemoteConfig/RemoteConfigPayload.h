@@ -6,7 +6,7 @@
 // names are ignored (a newer payload may carry more). Entries keep the payload's order.
 //
 // Parse reads the whole text before anything is used and throws RemoteConfigError naming the
-// fault: an empty or malformed text, a top level that is not an object, a member that is not an
+// fault: an empty or malformed text (also a number beyond a double), a top level that is not an object, a member that is not an
 // object, or a value of the wrong kind. The kinds: Integers take whole numbers in the 32-bit
 // signed range (2.0 counts as whole; 2.5 or 3e9 do not); Floats take any number within the float
 // range; Booleans take true and false only; Strings take strings only (null is no string). A key
@@ -33,6 +33,10 @@ struct RemoteConfigPayload {
     Map<std::string> Strings;
 
     static RemoteConfigPayload Parse(std::string_view text);
+    // The float a number stands for; false when it is not finite or rounds beyond the float
+    // range. The shortest text of the largest float (3.4028235e+38) is a little above it as a
+    // double and still counts.
+    static bool ToFloat(double value, float& out);
     std::string ToJson(bool indented) const;
 
     bool operator==(const RemoteConfigPayload&) const = default;

@@ -82,9 +82,9 @@ float ParseFloat(std::string_view text, std::string_view line) {
     const std::string t(Trim(text));
     char* end = nullptr;
     const double value = std::strtod(t.c_str(), &end);
-    if (t.empty() || *end != '\0' || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        BadPacketValue("a float", line);
-    return static_cast<float>(value);
+    float f = 0;
+    if (t.empty() || *end != '\0' || !RemoteConfigPayload::ToFloat(value, f)) BadPacketValue("a float", line);
+    return f;
 }
 
 template <class T, class Parse>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -112,6 +113,8 @@ TEST_F(RemoteConfigTest, RefusedPayloadsWarnAndLeaveEveryTableAsAuthored) {
         R"({"Integers": {"a": true}})",
         R"({"Floats": {"a": "1.5"}})",
         R"({"Floats": {"a": 1e39}})",
+        R"({"Floats": {"k": 1e400}})",  // beyond a double: the library's own overflow error
+        R"({"Integers": {"k": -1e400}})",
         R"({"Booleans": {"a": 1}})",
         R"({"Strings": {"a": null}})",
         R"({"Strings": {"a": 5}})",
@@ -128,6 +131,22 @@ TEST_F(RemoteConfigTest, RefusedPayloadsWarnAndLeaveEveryTableAsAuthored) {
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Remote config payload"), 2);
         EXPECT_EQ(ZelLocator::Resolve<ServiceRemoteConfig>().Get(), config.get());
     }
+}
+
+// The extreme floats survive the way out and back in, from a payload and from a packet.
+TEST_F(RemoteConfigTest, TheLargestFloatsWrittenBackParseAgain) {
+    Payload p;
+    p.Floats = {{"max", std::numeric_limits<float>::max()}, {"lowest", std::numeric_limits<float>::lowest()},
+                {"tiny", std::numeric_limits<float>::denorm_min()}};
+    const Payload back = Payload::Parse(p.ToJson(false));
+    EXPECT_EQ(back, p);
+    EXPECT_EQ(Payload::Parse(R"({"Floats": {"max": 3.4028235e+38}})").Floats[0].second, std::numeric_limits<float>::max());
+    config->floats.clear();
+    config->packetFloats = "max\t3.4028235e+38\n";
+    config->run = true;
+    config->OnValidate();
+    ASSERT_EQ(config->floats.size(), 1u);
+    EXPECT_EQ(config->floats[0].value, std::numeric_limits<float>::max());
 }
 
 TEST_F(RemoteConfigTest, InitRegistersThenMergesThePayloadOfItsReference) {

@@ -357,6 +357,29 @@ TEST_F(BootTest, NoLevelScenesAfterTheLoaderIsAnError) {
     EXPECT_EQ(ActiveBuildIndex(), 0);
 }
 
+TEST_F(BootTest, APayloadNumberBeyondADoubleIsARefusedPayloadAndTheBootGoesOn) {
+    dir.Write("assets/remote.json", R"({"type": "ServiceRemoteConfig", "id": "remote", "fields": {
+        "dvrSource": {"dvrKey": "", "fallbackValue": "{\"Floats\": {\"k\": 1e400}}"},
+        "integers": [{"key": "boot_probe", "value": 1}]}})");
+    Boot();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Remote config payload is not valid JSON"), 1);
+    ASSERT_TRUE(g_bootProbe);
+    EXPECT_EQ(g_bootProbe->mergedValue, 1) << "the tables stay as authored";
+    StepUntilReady();
+    EXPECT_FALSE(engine().application().failed());
+}
+
+TEST_F(BootTest, AFailingServiceSpawnFailsTheRun) {
+    dir.Write("assets/services.json", R"({"type": "GlobalServices", "id": "services", "fields": {
+        "core": {"template": "Core"}, "config": {"asset": "remote"}, "global": [{"template": "SceneManager"}, null]}})");
+    Boot();
+    EXPECT_TRUE(engine().application().quitRequested());
+    EXPECT_TRUE(engine().application().failed());
+    EXPECT_NE(engine().application().failure().find("global[1] is not set"), std::string::npos)
+        << engine().application().failure();
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "global[1] is not set"), 1);
+}
+
 TEST_F(BootTest, AMissingServiceTemplateFailsInitBeforeAnythingSpawns) {
     Boot();  // a good boot first, then a broken asset of the same content
     GlobalServices broken;

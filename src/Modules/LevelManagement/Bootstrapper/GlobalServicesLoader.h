@@ -1,6 +1,8 @@
 #pragma once
 // Boots the run's global services when its scene is created (services.Init(); only the first
-// call of a run does anything, so every loader scene may carry one).
+// call of a run does anything, so every loader scene may carry one). A run without its services
+// cannot go on: a failing Init is logged and fails the run (Application::Fail) instead of
+// leaving it on the loader scene for ever.
 #include "Modules/LevelManagement/Bootstrapper/GlobalServices.h"
 #include "engine/Behaviour.h"
 #include "engine/FieldVisitor.h"
@@ -17,7 +19,7 @@ public:
         v.Field("services", services);
     }
 
-    void Awake() override { services->Init(); }
+    void Awake() override;
 };
 
 }  // namespace Modules::LevelManagement::Bootstrapper
