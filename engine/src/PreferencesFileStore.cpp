@@ -159,11 +159,13 @@ void Validate(const fs::path& file) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     if (text != "ok") throw PreferencesError(file, "the save file is damaged (" + text + ")");
 
+    // Our schema exactly: a foreign trigger, view or index would run or change on our writes.
+    // Names starting with "sqlite_" are SQLite's own (automatic indexes, statistics).
     if (QueryText(db, file,
-                  "SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> 'prefs' "
-                  "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' LIMIT 1",
+                  "SELECT type || ' ''' || name || '''' FROM sqlite_schema "
+                  "WHERE NOT (type = 'table' AND name = 'prefs') AND name NOT LIKE 'sqlite!_%' ESCAPE '!' LIMIT 1",
                   text))
-        throw PreferencesError(file, "not a save file of this game (unexpected table '" + text + "')");
+        throw PreferencesError(file, "not a save file of this game (unexpected " + text + ")");
     if (!QueryText(db, file,
                    "SELECT group_concat(name || ' ' || type || ' ' || pk || ' ' || \"notnull\", ',') "
                    "FROM (SELECT * FROM pragma_table_info('prefs') ORDER BY cid)",
@@ -172,6 +174,9 @@ void Validate(const fs::path& file) {
         throw PreferencesError(file, "not a save file of this game (no preferences table)");
     if (text != kExpectedColumns)
         throw PreferencesError(file, "not a save file of this game (unexpected preferences columns: " + text + ")");
+    if (!QueryText(db, file, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", text) ||
+        text != kCreateTable)
+        throw PreferencesError(file, "not a save file of this game (unexpected preferences table: " + text + ")");
 
     if (QueryText(db, file, kFindBadRow, text))
         throw PreferencesError(file, "the save file is damaged (key '" + text + "' holds a value of another kind)");
@@ -239,6 +244,11 @@ void Create(const fs::path& file) {
 
 std::unique_ptr<PreferencesFileStore> PreferencesFileStore::Open(const fs::path& file, Preferences::Map& values) {
     std::error_code error;
+    // A link to nothing would be replaced by a fresh save: refuse it rather than lose its target.
+    if (fs::is_symlink(fs::symlink_status(file, error)) && !fs::exists(fs::status(file, error)) &&
+        error == std::errc::no_such_file_or_directory)
+        throw PreferencesError(file, "the save path is a symbolic link to nothing (" +
+                                         fs::read_symlink(file, error).string() + ")");
     const fs::file_status status = fs::status(file, error);
     if (error && error != std::errc::no_such_file_or_directory)
         throw PreferencesError(file, "cannot read the save file (" + error.message() + ")");
@@ -246,6 +256,9 @@ std::unique_ptr<PreferencesFileStore> PreferencesFileStore::Open(const fs::path&
         Create(file);
     } else {
         if (fs::is_directory(status)) throw PreferencesError(file, "not a save file of this game (it is a folder)");
+        // Checked before anything opens it: opening a FIFO blocks until a writer comes.
+        if (!fs::is_regular_file(status))
+            throw PreferencesError(file, "not a save file of this game (it is not a regular file)");
         CheckHeader(file);
         Validate(file);
     }
@@ -268,9 +281,12 @@ void PreferencesFileStore::Connect() {
     sqlite3_extended_result_codes(_db, 1);
     std::string mode;
     QueryText(_db, _file, "PRAGMA journal_mode = WAL", mode, "cannot open the save file");
-    // A write-protected file opens read-only and may not switch; its commits then fail and are
-    // reported like any failing disk.
-    if (mode != "wal" && !sqlite3_db_readonly(_db, "main"))
+    // A file SQLite opens read-only (a newer write format, no write permission) would lose every
+    // change of the run: refuse it at the start.
+    if (sqlite3_db_readonly(_db, "main") == 1)
+        throw PreferencesError(_file, "cannot write the save file (SQLite opens it read-only: a newer file format "
+                                      "or no write permission)");
+    if (mode != "wal")
         throw PreferencesError(_file, "cannot open the save file (cannot use the write-ahead log, journal mode " +
                                           mode + ")");
     if (!Exec("PRAGMA synchronous = NORMAL") || !Exec("PRAGMA journal_size_limit = 1048576"))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,8 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+fs::path WithName(const fs::path& file, const char* name) { return file.parent_path() / name; }
 
 std::set<std::string> Listing(const fs::path& folder) {
     std::set<std::string> names;
@@ -482,6 +485,39 @@ TEST_F(PreferencesFile, RefusesFilesThatAreNotUsableSaveFilesAndLeavesThemUntouc
              WriteBytes(file, bytes);
          },
          "the save file is damaged"},
+        {"a save of a newer write format, which SQLite opens read-only",
+         [](const fs::path& file) {
+             MakeSave(file);
+             std::string bytes = ReadBytes(file);
+             bytes[18] = 3;  // the file format's write version
+             WriteBytes(file, bytes);
+         },
+         "cannot write the save file"},
+        {"a save with a foreign trigger",
+         [](const fs::path& file) {
+             MakeSave(file);
+             RawExec(file, "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
+         },
+         "not a save file of this game (unexpected trigger 'wipe')"},
+        {"a save with a foreign view",
+         [](const fs::path& file) {
+             MakeSave(file);
+             RawExec(file, "CREATE VIEW everything AS SELECT * FROM prefs;");
+         },
+         "not a save file of this game (unexpected view 'everything')"},
+        {"a save with a foreign index",
+         [](const fs::path& file) {
+             MakeSave(file);
+             RawExec(file, "CREATE INDEX by_kind ON prefs(kind);");
+         },
+         "not a save file of this game (unexpected index 'by_kind')"},
+        {"our columns without our constraints",
+         [&](const fs::path& file) {
+             RawExec(file, "PRAGMA application_id = " + ours +
+                               "; PRAGMA user_version = 1; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+                               "kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID;");
+         },
+         "not a save file of this game (unexpected preferences table"},
         {"a save holding a value of an unknown kind",
          [](const fs::path& file) {
              MakeSave(file);
@@ -508,6 +544,46 @@ TEST_F(PreferencesFile, RefusesFilesThatAreNotUsableSaveFilesAndLeavesThemUntouc
         }
         EXPECT_TRUE(ReadBytes(file) == before) << "the file was changed";
         EXPECT_EQ(Listing(folder), listing) << "a side file was left next to it";
+    }
+}
+
+// Anything at the save path but a regular file (or nothing) is refused without being opened:
+// opening a FIFO would block the start for ever, and a dangling link must not be replaced.
+TEST_F(PreferencesFile, RefusesWhatIsNotARegularFileWithoutOpeningIt) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* problem;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "not a save file of this game (it is not a regular file)"},
+        {"a link to a FIFO",
+         [](const fs::path& file) {
+             ASSERT_EQ(::mkfifo(WithName(file, "fifo").c_str(), 0600), 0);
+             fs::create_symlink("fifo", file);
+         },
+         "not a save file of this game (it is not a regular file)"},
+        {"a dangling link", [](const fs::path& file) { fs::create_symlink("gone/elsewhere.db", file); },
+         "the save path is a symbolic link to nothing (gone/elsewhere.db)"},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+         "not a save file of this game (it is a folder)"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = dir.path() / ("special" + std::to_string(index++));
+        fs::create_directory(folder);
+        const fs::path file = folder / Preferences::kFileName;
+        c.make(file);
+        const std::set<std::string> listing = Listing(folder);
+        try {
+            Preferences::OpenFile(file);
+            ADD_FAILURE() << "opened";
+        } catch (const PreferencesError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(Listing(folder), listing) << "something was created or replaced";
+        EXPECT_FALSE(fs::is_regular_file(file));
     }
 }
 

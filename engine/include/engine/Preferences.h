@@ -26,8 +26,13 @@
 //    a file that is not SQLite, or an SQLite file with another application id is refused
 //    without being opened at all (no side files appear next to it). A file of ours is then
 //    checked read-only (quick_check, schema, rows) before the writable connection opens it:
-//    immutable when it has no log, so nothing at all is written by the check. Any failure
-//    throws PreferencesError and leaves the file exactly as it was: never a silent reset.
+//    immutable when it has no log, so nothing at all is written by the check. The schema must
+//    be exactly ours (no foreign table, index, trigger or view). Any failure throws
+//    PreferencesError and leaves the file exactly as it was: never a silent reset.
+//  - The save path must be a regular file or absent: anything else (a folder, a FIFO, a
+//    device) is refused without being opened, and a symbolic link to nothing is refused rather
+//    than replaced. A file SQLite can only open read-only (a newer write format, no write
+//    permission) is refused at the start instead of losing the run's changes.
 //  - A failing commit (disk full, read-only, I/O error, another writer holding the lock) is
 //    rolled back, reported by one warning per failure episode and one info line once a commit
 //    works again; the changes stay pending and are retried at every later commit, so nothing
