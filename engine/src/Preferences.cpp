@@ -76,6 +76,18 @@ bool Preferences::HasKey(const std::string& key) const {
     return it != _values.end() && it->second.kind != Kind::Deleted;
 }
 
+std::string_view Preferences::KindOf(const std::string& key) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return {};
+    switch (it->second.kind) {
+        case Kind::Int: return "integer";
+        case Kind::Float: return "float";
+        case Kind::String: return "text";
+        case Kind::Deleted: break;
+    }
+    return {};
+}
+
 void Preferences::SetInt(const std::string& key, int value) {
     auto [it, inserted] = _values.try_emplace(key);
     Entry& entry = it->second;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/Json.h"
@@ -26,4 +28,31 @@ TEST(JsonHelpers, StoredValuesRoundTripAndBadTextLeavesTheTarget) {
     EXPECT_FALSE(json::FromText("[1, 2]", q2));  // wrong arity
     EXPECT_TRUE(json::FromText(json::ToText(table), target));
     EXPECT_EQ(target, table);
+}
+
+// The library converts a float to an integer with a plain cast, undefined out of range: such
+// numbers are refused before the conversion, through containers and vectors alike.
+TEST(JsonHelpers, FloatsBeyondTheRangeOfTheirIntegerAreRefused) {
+    int one = 5;
+    EXPECT_FALSE(json::FromText("1e30", one));
+    EXPECT_FALSE(json::FromText("-2147483649.0", one));
+    EXPECT_EQ(one, 5);
+    EXPECT_TRUE(json::FromText("2147483647.0", one));
+    EXPECT_EQ(one, 2147483647);
+    EXPECT_TRUE(json::FromText("-2147483648.5", one));  // truncates into the range
+    EXPECT_EQ(one, -2147483647 - 1);
+    uint8_t small = 0;
+    EXPECT_FALSE(json::FromText("256.0", small));
+    EXPECT_FALSE(json::FromText("-1.0", small));
+    std::vector<int> list;
+    EXPECT_FALSE(json::FromText("[1, 1e300]", list));
+    std::map<std::string, int64_t> table;
+    EXPECT_FALSE(json::FromText(R"({"a": 1e19})", table));
+    EXPECT_TRUE(json::FromText(R"({"a": 1e18})", table));
+    glm::ivec2 cell;
+    std::string error;
+    EXPECT_FALSE(json::FromText("[3e9, 0]", cell, &error));
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    std::vector<double> doubles;
+    EXPECT_TRUE(json::FromText("[1e300]", doubles)) << "floats themselves are not limited";
 }

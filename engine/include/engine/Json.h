@@ -10,6 +10,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/JsonRange.h"
+
 // Vectors as arrays [x, y(, z(, w))], quaternions as [x, y, z, w].
 namespace nlohmann {
 template <glm::length_t L, class T, glm::qualifier Q>
@@ -21,7 +23,11 @@ struct adl_serializer<glm::vec<L, T, Q>> {
     static void from_json(const json& j, glm::vec<L, T, Q>& v) {
         if (!j.is_array() || j.size() != static_cast<size_t>(L))
             throw json::type_error::create(302, "expected an array of " + std::to_string(L) + " numbers", &j);
-        for (glm::length_t i = 0; i < L; ++i) v[i] = j.at(static_cast<size_t>(i)).get<T>();
+        for (glm::length_t i = 0; i < L; ++i) {
+            const json& element = j.at(static_cast<size_t>(i));
+            engine::json::CheckIntegerRanges<T>(element);
+            v[i] = element.get<T>();
+        }
     }
 };
 template <class T, glm::qualifier Q>
@@ -54,12 +60,13 @@ std::string ToText(const T& value) {
 }
 
 // Reads `text` into `out`; false (out untouched, reason in `error`) when the text is not JSON
-// or does not hold a T.
+// or does not hold a T (a float beyond the range of the integer it would be read into too).
 template <class T>
 bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
     auto j = TryParse(text, error);
     if (!j) return false;
     try {
+        CheckIntegerRanges<T>(*j);
         T value = j->template get<T>();
         out = std::move(value);
         return true;

@@ -78,6 +78,8 @@ public:
     std::string GetString(const std::string& key, std::string_view defaultValue = {}) const;
     void SetString(const std::string& key, std::string_view value);
     bool HasKey(const std::string& key) const;
+    // The kind stored under the key, for messages: "integer", "float", "text", or "" when absent.
+    std::string_view KindOf(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 

@@ -24,6 +24,14 @@ std::string ObservableUtils::GetString(const std::string& name, const std::strin
 bool ObservableUtils::HasKey(const std::string& name) {
     return Prefs().HasKey(name);
 }
+bool ObservableUtils::HasKind(const std::string& name, const char* kind) {
+    const std::string_view stored = Prefs().KindOf(name);
+    if (stored.empty() || stored == kind) return true;
+    auto article = [](std::string_view word) { return word == "integer" ? "an " : "a "; };
+    engine::Log::Warning("Stored preference \"" + name + "\" holds " + article(stored) + std::string(stored) +
+                         " where " + article(kind) + kind + " is expected; the default is used instead");
+    return false;
+}
 void ObservableUtils::SetInt(const std::string& name, int value) {
     Prefs().SetInt(name, value);
 }

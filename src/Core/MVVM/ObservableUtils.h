@@ -14,8 +14,10 @@
 // default, and every later change is stored again. The store is never flushed from here, and
 // the writer stays for the observable's lifetime.
 //
-// A stored text that cannot be read as the JSON of T is logged as a warning naming the key and
-// the default is used (and written back), so a corrupt value costs one warning, not every start.
+// A stored value of another kind (a text where an integer is expected), or a stored text that
+// cannot be read as the JSON of T (also a number beyond the range of the integer it would be
+// read into), is logged as a warning naming the key and the default is used (and written back),
+// so a corrupt value costs one warning, not every start.
 //
 // The JSON branch is a template over nlohmann::json kept dependent on T, so this header needs
 // only the forward declarations; a source file connecting a JSON-stored type includes
@@ -29,6 +31,7 @@
 
 #include "Core/MVVM/ObservableData.h"
 #include "Core/MVVM/TypeName.h"
+#include "engine/JsonRange.h"
 #include "engine/Listener.h"
 
 namespace Core::MVVM {
@@ -49,8 +52,22 @@ private:
     static constexpr bool kStoredAsJson = !std::is_same_v<T, bool> && !std::is_same_v<T, int32_t> &&
                                           !std::is_same_v<T, float> && !std::is_same_v<T, std::string>;
 
+    // The preference kind a value of T is stored as.
+    template <class T>
+    static constexpr const char* StoredKind() {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t>)
+            return "integer";
+        else if constexpr (std::is_same_v<T, float>)
+            return "float";
+        else
+            return "text";
+    }
+
     template <class T, class Json = nlohmann::json>
     static T Load(const std::string& name, const T& def) {
+        // A value of another kind would read as the default without a word: say so once (the
+        // default is written back in the right kind).
+        if (!HasKind(name, StoredKind<T>())) return def;
         if constexpr (std::is_same_v<T, bool>) {
             return GetInt(name, def ? 1 : 0) > 0;
         } else if constexpr (std::is_same_v<T, int32_t>) {
@@ -63,7 +80,9 @@ private:
             if (!HasKey(name)) return def;
             const std::string text = GetString(name, {});
             try {
-                return Json::parse(text).template get<T>();
+                const Json parsed = Json::parse(text);
+                engine::json::CheckIntegerRanges<T>(parsed);
+                return parsed.template get<T>();
             } catch (const std::exception& error) {
                 WarnUnreadable(name, ShortTypeName<T>(), error.what());
                 return def;
@@ -92,6 +111,8 @@ private:
     static float GetFloat(const std::string& name, float def);
     static std::string GetString(const std::string& name, const std::string& def);
     static bool HasKey(const std::string& name);
+    // True when the key is absent or holds that kind; otherwise warns naming both kinds.
+    static bool HasKind(const std::string& name, const char* kind);
     static void SetInt(const std::string& name, int value);
     static void SetFloat(const std::string& name, float value);
     static void SetString(const std::string& name, const std::string& value);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,37 @@ TEST_F(ConnectPrefTest, UnreadableJsonWarnsNamingTheKeyAndConnectsTheDefault) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"test_key\""), 1);
     Check<Spot>("wrong shape", Text("[1,2]"), Spot{"a", 1}, Spot{"a", 1}, StoredText(R"({"count":1,"name":"a"})"), 1);
     Check<List>("stored as another kind", Int(3), List{7}, List{7}, StoredText("[7]"), 1);
+    // The library converts a float to an integer with a plain cast: out of range is refused first.
+    Check<List>("a float beyond the int range", Text("[1e30]"), List{7}, List{7}, StoredText("[7]"), 1);
+    using Table = std::map<std::string, int32_t>;
+    Check<Table>("a table value beyond the range", Text(R"({"a":-3e12})"), Table{{"b", 1}}, Table{{"b", 1}},
+                 StoredText(R"({"b":1})"), 1);
+}
+
+// A value of the wrong kind (the level index stored as the text '1') warns naming the key and
+// both kinds, then connects the default, which is written back in the right kind.
+TEST_F(ConnectPrefTest, AStoredValueOfTheWrongKindWarnsAndConnectsTheDefault) {
+    auto Float = [](float v) { return [v](engine::Preferences& p) { p.SetFloat(kKey, v); }; };
+    Check<int32_t>("text for an integer", Text("1"), 0, 0, StoredInt(0), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"test_key\" holds a text where an integer is expected"), 1);
+    Check<bool>("float for a boolean", Float(1.0f), false, false, StoredInt(0), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "holds a float where an integer is expected"), 1);
+    Check<float>("integer for a float", Int(2), 1.5f, 1.5f, [](engine::Preferences& p) { EXPECT_EQ(p.GetFloat(kKey), 1.5f); },
+                 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "holds an integer where a float is expected"), 1);
+    Check<std::string>("integer for a text", Int(2), std::string("def"), std::string("def"), StoredText("def"), 1);
+    Check<std::vector<int32_t>>("float for a JSON text", Float(2.0f), {7}, {7}, StoredText("[7]"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "holds a float where a text is expected"), 1);
+
+    // Written back in the right kind: the next connection is silent.
+    log.Clear();
+    ObservableData<int32_t> again(5);
+    ObservableUtils::ConnectPref(again, kKey, 5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "the key now holds a text (from the last case)";
+    log.Clear();
+    ObservableData<int32_t> third(5);
+    ObservableUtils::ConnectPref(third, kKey, 5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(ConnectPrefTest, EveryLaterChangeIsStoredAndListenersHearOnlyRealChanges) {
