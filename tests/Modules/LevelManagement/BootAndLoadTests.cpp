@@ -309,11 +309,11 @@ TEST_F(BootTest, ALevelChangeAskedForWhenReadyTurnsTrueRuns) {
             manager.ChangeLevel(1);
         };
         using Listener = Core::MVVM::ObservableData<bool>::ValueListener;
-        if (fromSplash)
-            Splash().Visible.AddListener(Listener::Fn(manager, change));
-        else
-            manager.Ready.AddListener(Listener::Fn(manager, change));
+        const Listener listener = Listener::Fn(manager, change);
+        Core::MVVM::ObservableData<bool>& watched = fromSplash ? Splash().Visible : manager.Ready;
+        watched.AddListener(listener);
         StepUntil([&] { return asked; });
+        watched.RemoveListener(listener);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, "refused"), 0);
         EXPECT_TRUE(manager.IsLoading());
         EXPECT_FALSE(manager.Ready.Value());
