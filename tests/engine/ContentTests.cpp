@@ -306,6 +306,19 @@ TEST_F(ContentTest, TheSceneOfAFinishedLoadReadsAsNoneOnceUnloaded) {
     EXPECT_EQ(third.scene()->buildIndex(), 1);
 }
 
+TEST_F(ContentTest, AScenePathTooLongForTheFileSystemNamesTheBuildList) {
+    WriteStandardContent();
+    dir.Write("build.json", R"({"scenes": ["scenes/)" + std::string(5000, 'a') + R"(.json"]})");
+    try {
+        engine().LoadContent(dir.path().string());
+        FAIL() << "content loaded";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), (dir.path() / "build.json").string());
+        EXPECT_EQ(e.jsonPath(), "/scenes/0");
+        EXPECT_NE(e.message().find("no such scene file"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(ContentTest, InstantiateCopiesFieldsRemapsInsideReferencesAndKeepsOutsideOnes) {
     Boot();
     GameObject* a = Root("A");
@@ -426,5 +439,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SceneOutsideContent", "build.json", R"({"scenes": ["../x.json"]})",
                 "must lie inside the content folder"},
         BadCase{"BadRotation", "scenes/Second.json", R"({"objects": [{"rotation": [1, 2]}]})",
-                "/objects/0/rotation: expected Euler degrees"}),
+                "/objects/0/rotation: expected Euler degrees"},
+        BadCase{"NumberBeyondADouble", "scenes/Second.json",
+                R"({"objects": [{"components": [{"type": "TestProbe", "fields": {"speed": 1e400}}]}]})",
+                "/objects/0/components/0/fields/speed: number overflow parsing '1e400'"},
+        BadCase{"NumberBeyondADoubleInAList", "assets/probe.json",
+                R"({"type": "TestProbeAsset", "id": "probe-asset", "fields": {"ints": [1, -1e999]}})",
+                "/fields/ints/1: number overflow"},
+        BadCase{"SyntaxErrorNamesWhereItStopped", "scenes/Second.json", R"({"objects": [{"name": "x",}]})",
+                "/objects/0/name: invalid JSON: parse error"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });

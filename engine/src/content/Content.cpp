@@ -26,17 +26,85 @@ struct Content::TemplateTree {
 
 namespace {
 
+// Follows a parse that failed, to name the JSON path where it stopped.
+class ErrorPath final : public nlohmann::json_sax<json> {
+public:
+    std::string path;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        Value();
+        _frames.push_back({false, 0, {}});
+        return true;
+    }
+    bool key(string_t& key) override {
+        _frames.back().key = key;
+        return true;
+    }
+    bool end_object() override {
+        _frames.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        Value();
+        _frames.push_back({true, 0, {}});
+        return true;
+    }
+    bool end_array() override {
+        _frames.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+        for (size_t i = 0; i < _frames.size(); ++i) {
+            const Frame& f = _frames[i];
+            // An array's element in progress: the last one begun, or at the innermost level the
+            // one that failed before it began.
+            const bool innermost = i + 1 == _frames.size();
+            path += "/" + (f.array ? std::to_string(innermost ? f.values : f.values - 1) : Escaped(f.key));
+        }
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        size_t values;
+        std::string key;
+    };
+    bool Value() {
+        if (!_frames.empty() && _frames.back().array) ++_frames.back().values;
+        return true;
+    }
+    static std::string Escaped(const std::string& key) {  // JSON pointer: ~ as ~0, / as ~1
+        std::string out;
+        for (char c : key) out += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
+        return out;
+    }
+    std::vector<Frame> _frames;
+};
+
 json ReadJsonFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file.string(), "", "cannot read the file");
     std::stringstream buffer;
     buffer << in.rdbuf();
+    const std::string text = buffer.str();
     try {
-        return json::parse(buffer.str());
-    } catch (const json::parse_error& e) {
+        return json::parse(text);
+    } catch (const json::exception& e) {  // syntax, and numbers beyond a double
+        ErrorPath where;
+        json::sax_parse(text, &where);
         std::string what = e.what();
-        if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
-        throw ContentError(file.string(), "", "invalid JSON: " + what);
+        if (auto p = what.find("] "); what.starts_with("[json.exception") && p != std::string::npos)
+            what = what.substr(p + 2);
+        const bool syntax = dynamic_cast<const json::parse_error*>(&e) != nullptr;
+        throw ContentError(file.string(), where.path, syntax ? "invalid JSON: " + what : what);
     }
 }
 
@@ -92,7 +160,10 @@ std::unique_ptr<Content> Content::Load(Engine& engine, const fs::path& directory
         const fs::path file = directory / rel;
         if (rel.find("..") != std::string::npos || fs::path(rel).is_absolute())
             throw ContentError(buildFile.string(), path, "scene files must lie inside the content folder: " + rel);
-        if (!fs::is_regular_file(file)) throw ContentError(buildFile.string(), path, "no such scene file: " + rel);
+        std::error_code error;  // a path the file system refuses (too long) is a missing file too
+        if (!fs::is_regular_file(file, error))
+            throw ContentError(buildFile.string(), path,
+                               "no such scene file: " + rel + (error ? " (" + error.message() + ")" : ""));
         c._scenes.push_back(rel);
     }
 
