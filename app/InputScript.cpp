@@ -1,7 +1,10 @@
 #include "InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +14,10 @@
 namespace app {
 
 InputScript InputScript::Load(const std::string& file) {
+    // A folder opens as a stream that reads nothing: it would pass as an empty script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+        throw std::runtime_error(file + ": the input script is a folder, not a file");
     std::ifstream in(file);
     if (!in) throw std::runtime_error(file + ": cannot read the input script");
     InputScript script;
@@ -30,10 +37,16 @@ InputScript InputScript::Load(const std::string& file) {
         if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer())
             throw std::runtime_error(where + "each event needs an integer \"frame\"");
         e.frame = j["frame"].get<long long>();
-        e.down = j.value("down", false);
+        if (j.contains("down")) {
+            if (!j["down"].is_boolean()) throw std::runtime_error(where + "\"down\" must be true or false");
+            e.down = j["down"].get<bool>();
+        }
         if (j.contains("pointer")) {
             const auto& p = j["pointer"];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            auto coordinate = [](const nlohmann::json& v) {
+                return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+            };
+            if (!p.is_array() || p.size() != 2 || !coordinate(p[0]) || !coordinate(p[1]))
                 throw std::runtime_error(where + "\"pointer\" must be [x, y]");
             e.pointer = true;
             e.position = {p[0].get<float>(), p[1].get<float>()};

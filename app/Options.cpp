@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -16,10 +17,22 @@ T Number(const std::string& option, const std::string& text) {
         else
             value = static_cast<T>(std::stoll(text, &used));
         if (used != text.size()) throw std::invalid_argument("trailing");
+        if constexpr (std::is_floating_point_v<T>) {
+            // NaN passes every bound check as false, and infinity never ends a run.
+            if (!std::isfinite(value)) throw std::domain_error("not finite");
+        }
         return value;
+    } catch (const std::domain_error&) {
+        throw std::invalid_argument(option + " needs a finite number, got '" + text + "'");
     } catch (const std::exception&) {
         throw std::invalid_argument(option + " needs a number, got '" + text + "'");
     }
+}
+
+// An empty path would read as "not given" and silently fall back to the default.
+std::string Path(const std::string& option, std::string text) {
+    if (text.empty()) throw std::invalid_argument(option + " needs a path, got ''");
+    return text;
 }
 }  // namespace
 
@@ -73,11 +86,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (s < 0 || s > 0xFFFFFFFFll) throw std::invalid_argument("--seed must be 0..4294967295");
             o.seed = static_cast<unsigned>(s);
         } else if (arg == "--data-dir") {
-            o.dataDir = next();
+            o.dataDir = Path(arg, next());
         } else if (arg == "--content") {
-            o.content = next();
+            o.content = Path(arg, next());
         } else if (arg == "--input") {
-            o.input = next();
+            o.input = Path(arg, next());
         } else if (arg == "--dump-state") {
             o.dumpState = next();
             if (o.dumpState.empty()) throw std::invalid_argument("--dump-state needs a file name");
