@@ -16,7 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/UI/Text.h"
 
 #include "AllocationCounter.h"
 

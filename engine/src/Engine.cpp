@@ -17,6 +17,7 @@
 #include "engine/RandomGenerator.h"
 #include "engine/SceneManager.h"
 #include "engine/TaskScheduler.h"
+#include "engine/UI/EventSystem.h"
 
 namespace engine {
 
@@ -75,6 +76,7 @@ Engine::Engine(EngineOptions options)
       _preferences(Preferences::InMemory()),
       _application(std::make_unique<Application>()),
       _input(std::make_unique<Input>()),
+      _eventSystem(std::make_unique<EventSystem>()),
       _systemClock(std::make_unique<SystemClock>()),
       _clock(_systemClock.get()),
       _lists(std::make_unique<Lists>()),
@@ -133,6 +135,11 @@ void Engine::Frame() {
     _time.Advance(real);
     MarkPhase(FramePhase::Time);
     _input->Sample();
+    try {
+        _eventSystem->Process(*_input);
+    } catch (...) {
+        Log::Exception(std::current_exception(), nullptr);
+    }
     MarkPhase(FramePhase::Input);
     RunStarts();
     MarkPhase(FramePhase::Start);

@@ -9,7 +9,6 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
-#include "engine/Image.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Navigation/NavigationSettings.h"
 #include "engine/Physics/CapsuleCollider.h"
@@ -28,8 +27,20 @@
 #include "engine/Rendering/Sprite.h"
 #include "engine/SphereCollider.h"
 #include "engine/Splines/SplineContainer.h"
-#include "engine/Text.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/CanvasScaler.h"
+#include "engine/UI/ContentSizeFitter.h"
+#include "engine/UI/GraphicRaycaster.h"
+#include "engine/UI/GridLayoutGroup.h"
+#include "engine/UI/HorizontalLayoutGroup.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/ScrollRect.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/VerticalLayoutGroup.h"
 
 namespace engine::detail {
 
@@ -47,6 +58,17 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<Image>("Image");
         TypeRegistry::RegisterComponent<Camera>("Camera");
         TypeRegistry::RegisterComponent<NavMeshAgent>("NavMeshAgent");
+        TypeRegistry::RegisterComponent<RectTransform>("RectTransform");
+        TypeRegistry::RegisterComponent<Canvas>("Canvas");
+        TypeRegistry::RegisterComponent<CanvasScaler>("CanvasScaler");
+        TypeRegistry::RegisterComponent<CanvasGroup>("CanvasGroup");
+        TypeRegistry::RegisterComponent<GraphicRaycaster>("GraphicRaycaster");
+        TypeRegistry::RegisterComponent<Button>("Button");
+        TypeRegistry::RegisterComponent<ScrollRect>("ScrollRect");
+        TypeRegistry::RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+        TypeRegistry::RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+        TypeRegistry::RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
+        TypeRegistry::RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
         TypeRegistry::RegisterAsset<Sprite>("Sprite");
         TypeRegistry::RegisterComponent<SplineContainer>("SplineContainer");
         TypeRegistry::RegisterComponent<Animator>("Animator");

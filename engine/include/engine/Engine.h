@@ -4,7 +4,7 @@
 //
 // Frame order (Engine::Frame; the phases are named in FrameSystem.h):
 //   1. time advances (fixed step or the monotonic clock; unscaled delta clamped to 1/3 s)
-//   2. input is sampled
+//   2. input is sampled, and the interface's event system routes the touches
 //   3. Start of behaviours enabled since the last frame
 //   4. physics steps (attached systems)
 //   5. the update point: due task continuations resume, in the order they began waiting
@@ -43,6 +43,7 @@ class RandomGenerator;
 class Application;
 class IClock;
 class Input;
+class EventSystem;
 class Content;
 class LocalizationSettings;
 class PhysicsWorld;
@@ -108,6 +109,7 @@ public:
     LocalizationSettings& localization() { return *_localization; }
     // The physics world (a facility, made on first use; PhysicsWorld.cpp).
     PhysicsWorld& physics();
+    EventSystem& eventSystem() { return *_eventSystem; }
 
     // Wall clock for stored timestamps (the system clock unless a test sets one).
     IClock& clock() { return *_clock; }
@@ -176,6 +178,7 @@ private:
     std::unique_ptr<Application> _application;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Input> _input;
+    std::unique_ptr<EventSystem> _eventSystem;
     std::unique_ptr<IClock> _systemClock;
     IClock* _clock;
     std::unique_ptr<Lists> _lists;

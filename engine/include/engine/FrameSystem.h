@@ -2,7 +2,7 @@
 // The phases of a frame, and the hook through which the world's facilities (physics, the
 // navigation crowd, animators, the window's drawing) are stepped at their place in it.
 //
-// Order: time -> input -> Start -> physics -> update point -> Update -> crowd -> animators ->
+// Order: time -> input (the interface's event system routes touches) -> Start -> physics -> update point -> Update -> crowd -> animators ->
 // LateUpdate -> end-of-frame waiters -> destroy pass -> preference commit -> draw.
 // The engine runs the phases it owns itself; a facility attaches an IFrameSystem to one of the
 // hooked phases (Physics, Crowd, Animators, Draw). Systems of one phase run in attach order.

@@ -18,7 +18,7 @@
 #include "Core/MVVM/PropertyVisitor.h"
 #include "Modules/Looting/LootableDefinition.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Image.h"
+#include "engine/UI/Image.h"
 #include "engine/Object.h"
 
 namespace Modules::Looting {

@@ -11,7 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/UI/Text.h"
 
 namespace Modules::RechargeableActions {
 

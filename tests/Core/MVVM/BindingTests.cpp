@@ -13,7 +13,7 @@
 #include "Core/MVVM/ZelBehaviour.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
-#include "engine/Text.h"
+#include "engine/UI/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace Core::MVVM;

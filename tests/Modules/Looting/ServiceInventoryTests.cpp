@@ -8,7 +8,7 @@
 #include "Modules/Looting/ModelBalanceLabel.h"
 #include "Modules/Looting/ServiceInventory.h"
 #include "Modules/Progression/EconomyFixture.h"
-#include "engine/Image.h"
+#include "engine/UI/Image.h"
 #include "engine/Listener.h"
 
 using namespace Modules::Looting;

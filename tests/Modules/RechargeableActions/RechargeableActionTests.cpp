@@ -16,7 +16,7 @@
 #include "Modules/RechargeableActions/ScheduleNotificationOnActionRecharged.h"
 #include "engine/Clock.h"
 #include "engine/Listener.h"
-#include "engine/Text.h"
+#include "engine/UI/Text.h"
 #include "support/TempDir.h"
 
 using Modules::Notifications::ServiceNotificationScheduler;

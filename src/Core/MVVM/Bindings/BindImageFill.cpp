@@ -1,6 +1,6 @@
 #include "Core/MVVM/Bindings/BindImageFill.h"
 
-#include "engine/Image.h"
+#include "engine/UI/Image.h"
 #include "engine/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(Core::MVVM::Bindings::BindImageFill, "BindImageFill");

@@ -10,9 +10,10 @@
 #include "Core/MVVM/Bindings/Label/BindLabelInt.h"
 #include "Core/MVVM/Bindings/Label/BindLabelString.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
+#include "engine/Rendering/Sprite.h"
+#include "engine/UI/Image.h"
 #include "engine/Instantiate.h"
-#include "engine/Text.h"
+#include "engine/UI/Text.h"
 #include "engine/TypeRegistry.h"
 #include "support/EngineFixture.h"
 
@@ -153,7 +154,9 @@ TEST_F(ConcreteBindingTest, TemplateCopiesBindAfterTheirFieldsAreCopied) {
     auto& bar = Create("fill");
     bar.transform().SetParent(&view.transform());
     auto& barImage = bar.AddComponent<engine::Image>();
-    barImage.sprite = "bar";
+    engine::Sprite barSprite;
+    barSprite.SetId("bar");
+    barImage.sprite = &barSprite;
     barImage.color = glm::vec4(0.2f, 0.4f, 0.6f, 0.8f);
     bar.AddComponent<BindImageFill>().property = "Progress";
 
@@ -169,7 +172,7 @@ TEST_F(ConcreteBindingTest, TemplateCopiesBindAfterTheirFieldsAreCopied) {
     EXPECT_TRUE(copyPanel->gameObject().activeSelf()) << "invert copied: Visible false shows it";
     EXPECT_EQ(copyLabel->GetComponent<engine::Text>()->text, "Loading...");
     const auto* image = copyBar->GetComponent<engine::Image>();
-    EXPECT_EQ(image->sprite, "bar");
+    EXPECT_EQ(image->sprite.Get(), &barSprite);
     EXPECT_EQ(image->color, glm::vec4(0.2f, 0.4f, 0.6f, 0.8f));
     EXPECT_FLOAT_EQ(image->fillAmount, 0.25f);
     EXPECT_FLOAT_EQ(barImage.fillAmount, 1.0f) << "the template itself is not bound";

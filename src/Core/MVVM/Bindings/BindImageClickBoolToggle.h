@@ -1,0 +1,20 @@
+#pragma once
+// A tap binding: a click on its own interface element sets the bound value to the opposite of
+// its current value. It only writes the value; a change of the value does nothing here. While
+// pressed, the element's graphic is tinted grey.
+#include "Core/MVVM/ABindingData.h"
+#include "engine/UI/EventHandlers.h"
+
+namespace Core::MVVM::Bindings {
+
+class BindImageClickBoolToggle : public ABindingData<bool>,
+                                 public engine::IPointerDownHandler,
+                                 public engine::IPointerUpHandler,
+                                 public engine::IPointerClickHandler {
+public:
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+    void OnPointerClick(engine::PointerEventData& data) override;
+};
+
+}  // namespace Core::MVVM::Bindings
