@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Ray.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Transform.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/EventSystem.h"
@@ -46,9 +48,30 @@ bool Canvas::DrawsAbove(const Canvas& other) const {
     return _serial > other._serial;
 }
 
+Camera* Canvas::eventCamera() const {
+    if (Camera* camera = worldCamera.Get()) return camera;
+    return Camera::main();
+}
+
+bool Canvas::ScreenToCanvasPoint(glm::vec2 screen, glm::vec2& out) const {
+    const Camera* camera = eventCamera();
+    if (!camera) return false;
+    const Ray ray = camera->ScreenPointToRay(glm::vec3(screen, 0.0f));
+    const Transform& t = transform();
+    const glm::vec3 normal = t.forward();
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) return false;
+    const float distance = glm::dot(t.position() - ray.origin, normal) / facing;
+    if (distance < 0.0f) return false;
+    const glm::vec3 local = t.InverseTransformPoint(ray.GetPoint(distance));
+    out = {local.x, local.y};
+    return true;
+}
+
 void Canvas::Fields(FieldVisitor& v) {
     Behaviour::Fields(v);
     v.Field("renderMode", renderMode);
+    v.Field("worldCamera", worldCamera);
     v.Field("planeDistance", planeDistance);
     v.Field("sortingLayer", sortingLayer);
     v.Field("sortingOrder", sortingOrder);

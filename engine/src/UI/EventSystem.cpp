@@ -22,6 +22,7 @@ struct EventSystem::WalkState {
     Rect clip;
     bool blocks = true;
     float scale = 1.0f;
+    int world = -1;
 };
 
 namespace {
@@ -84,6 +85,9 @@ void Send(GameObject* target, F&& call) {
 EventSystem::EventSystem() {
     _canvases.reserve(32);
     _order.reserve(32);
+    _worldCanvases.reserve(32);
+    _worldPoints.reserve(32);
+    _worldHits.reserve(32);
     _hits.reserve(1024);
 }
 
@@ -119,9 +123,16 @@ Graphic* EventSystem::RaycastTop(glm::vec2 screen) const {
 }
 
 const EventSystem::Hit* EventSystem::RaycastHit(glm::vec2 screen) const {
+    for (size_t w = 0; w < _worldCanvases.size(); ++w)
+        _worldHits[w] = _worldCanvases[w]->ScreenToCanvasPoint(screen, _worldPoints[w]) ? 1 : 0;
     for (size_t i = _hits.size(); i-- > 0;) {
         const Hit& h = _hits[i];
-        if (h.clip.Contains(screen) && h.rect.Contains(screen)) return &h;
+        glm::vec2 p = screen;
+        if (h.world >= 0) {
+            if (!_worldHits[static_cast<size_t>(h.world)]) continue;
+            p = _worldPoints[static_cast<size_t>(h.world)];
+        }
+        if (h.clip.Contains(p) && h.rect.Contains(p)) return &h;
     }
     return nullptr;
 }
@@ -131,8 +142,9 @@ const EventSystem::Hit* EventSystem::RaycastHit(glm::vec2 screen) const {
 void EventSystem::RebuildHitList() {
     _hits.clear();
     _order.clear();
+    _worldCanvases.clear();
     for (Canvas* c : _canvases) {
-        if (!c->isActiveAndEnabled() || !c->rectTransform() || c->renderMode == RenderMode::WorldSpace) continue;
+        if (!c->isActiveAndEnabled() || !c->rectTransform()) continue;
         if (!c->isRootCanvas()) continue;
         const GraphicRaycaster* raycaster = c->GetComponent<GraphicRaycaster>();
         if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
@@ -145,8 +157,14 @@ void EventSystem::RebuildHitList() {
         s.frame = root.ComputeFrame();
         s.clip = kEverywhere;
         s.scale = c->scaleFactor();
+        if (c->renderMode == RenderMode::WorldSpace) {
+            s.world = static_cast<int>(_worldCanvases.size());
+            _worldCanvases.push_back(c);
+        }
         Walk(root, s);
     }
+    _worldPoints.resize(_worldCanvases.size());
+    _worldHits.resize(_worldCanvases.size());
 }
 
 void EventSystem::Walk(RectTransform& node, const WalkState& in) {
@@ -157,7 +175,7 @@ void EventSystem::Walk(RectTransform& node, const WalkState& in) {
     const bool hit = g && s.blocks && g->raycastTarget && g->isActiveAndEnabled();
     if (hit || node._clips) {
         const Rect world = s.frame.World();
-        if (hit) _hits.push_back({g, world, s.clip, s.scale});
+        if (hit) _hits.push_back({g, world, s.clip, s.scale, s.world});
         if (node._clips) s.clip = Intersect(s.clip, world);
     }
     const RectTransform::Frame frame = s.frame;

@@ -18,8 +18,8 @@
 #include "Core/MVVM/PropertyVisitor.h"
 #include "Modules/Looting/LootableDefinition.h"
 #include "engine/FieldVisitor.h"
-#include "engine/UI/Image.h"
 #include "engine/Object.h"
+#include "engine/UI/Image.h"
 
 namespace Modules::Looting {
 

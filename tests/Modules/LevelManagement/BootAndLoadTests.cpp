@@ -17,14 +17,15 @@
 #include "Modules/Splashscreen/SplashscreenDefinition.h"
 #include "engine/Application.h"
 #include "engine/Content.h"
-#include "engine/UI/Image.h"
 #include "engine/Preferences.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Light.h"
-#include "engine/UI/Text.h"
-#include "engine/Transform.h"
 #include "engine/Task.h"
+#include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 #include "engine/Wait.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -421,6 +422,13 @@ TEST_F(BootTest, TheShippedContentBootsBehindASplashViewBoundToItsModel) {
     ASSERT_NE(bar, nullptr);
     EXPECT_GT(bar->fillAmount, 0.0f);
     EXPECT_EQ(bar->fillAmount, splash.Progress.Value());
+    EXPECT_EQ(bar->type, engine::ImageType::Filled);
+    // The splash covers the screen on its canvas: a touch anywhere is the interface's.
+    engine::EventSystem& events = engine().eventSystem();
+    events.RebuildHitList();
+    const engine::Graphic* top = events.RaycastTop({540, 200});
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->gameObject().name(), "Background");
 
     StepUntilReady();
     EXPECT_EQ(engine().scenes().GetActiveScene().buildIndex(), 1);  // level 0 follows the loader
@@ -432,6 +440,12 @@ TEST_F(BootTest, TheShippedContentBootsBehindASplashViewBoundToItsModel) {
     for (engine::GameObject* root : engine().scenes().GetActiveScene().GetRootGameObjects())
         lit = lit || root->GetComponent<engine::Light>() != nullptr;
     EXPECT_TRUE(lit);
+    // Then the level's world is free to touch, and the HUD's toggle sits in the top-right corner.
+    events.RebuildHitList();
+    EXPECT_EQ(events.RaycastTop({540, 200}), nullptr);
+    top = events.RaycastTop({960, 1800});
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->gameObject().name(), "HapticsToggle");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }

@@ -8,8 +8,8 @@
 #include "Modules/Looting/ModelBalanceLabel.h"
 #include "Modules/Looting/ServiceInventory.h"
 #include "Modules/Progression/EconomyFixture.h"
-#include "engine/UI/Image.h"
 #include "engine/Listener.h"
+#include "engine/UI/Image.h"
 
 using namespace Modules::Looting;
 using Modules::Progression::ProgressionNode;

@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/EventHandlers.h"
@@ -284,6 +285,42 @@ TEST_F(EventSystemTest, ATouchTheInterfaceTookNeverReachesTheWorld) {
     Tap({600, 600});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(trace, (std::vector<std::string>{"Surface:enter", "Surface:down", "Surface:up", "Surface:click", "Surface:exit"}));
+}
+
+TEST_F(EventSystemTest, WorldCanvasesAreHitThroughTheCameraOntoTheirPlane) {
+    auto& cameraObject = Create("Camera");
+    cameraObject.tag = engine::Camera::kMainCameraTag;
+    cameraObject.transform().SetPosition({0, 0, -10});  // looking along +z at the origin
+    cameraObject.AddComponent<engine::Camera>();
+
+    // A 4 x 2 board at the origin, facing the camera, with a button over its right half.
+    auto& board = MakeCanvas("Board");
+    board.renderMode = engine::RenderMode::WorldSpace;
+    auto& rect = *board.rectTransform();
+    rect.sizeDelta = {4, 2};
+    auto& right = MakeImage(board.gameObject(), "Right", {2, 0}, {2, 2});
+    int clicks = 0;
+    right.gameObject().AddComponent<engine::Button>().AddListener(engine::Listener<void()>::Fn([&] { ++clicks; }));
+    auto& overlay = MakeCanvas("Overlay");
+    MakeImage(overlay.gameObject(), "Corner", {0, 0}, {100, 100});
+
+    const engine::Camera& camera = *engine::Camera::main();
+    const glm::vec3 onRight = camera.WorldToScreenPoint({1, 0.5f, 0});
+    const glm::vec3 onLeft = camera.WorldToScreenPoint({-1, 0.5f, 0});
+    const glm::vec3 above = camera.WorldToScreenPoint({1, 1.5f, 0});
+    EXPECT_EQ(Top({onRight.x, onRight.y}), "Right");
+    EXPECT_EQ(Top({onLeft.x, onLeft.y}), "none");
+    EXPECT_EQ(Top({above.x, above.y}), "none");
+    EXPECT_EQ(Top({50, 50}), "Corner") << "overlays stay on the screen";
+
+    // Moved, the board is hit where it now is.
+    board.transform().SetPosition({10, 0, 0});
+    EXPECT_EQ(Top({onRight.x, onRight.y}), "none");
+    const glm::vec3 moved = camera.WorldToScreenPoint({11, 0.5f, 0});
+    EXPECT_EQ(Top({moved.x, moved.y}), "Right");
+
+    Tap({moved.x, moved.y});
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

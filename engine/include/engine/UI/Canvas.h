@@ -1,7 +1,9 @@
 #pragma once
 // Canvas: the root of an interface tree. Screen overlay canvases cover the screen above
-// everything; screen-camera canvases cover the screen at `planeDistance` in front of their camera;
-// world-space canvases are flat boards in the scene, their rectangle in the canvas's own units.
+// everything; screen-camera canvases cover the screen at `planeDistance` in front of
+// `worldCamera` (as overlays when it has none); world-space canvases are flat boards in the
+// scene: their rectangle lies in the canvas object's local x-y plane, in its own units, and the
+// pointer reaches them through `worldCamera` (else the main camera).
 //
 // Only root canvases (no canvas above) are drawn and hit on their own; a nested canvas is part of
 // its root's tree, and disabling it hides (and unhits) its subtree. Draw and hit order between
@@ -17,8 +19,9 @@
 
 namespace engine {
 
-class RectTransform;
+class Camera;
 class CanvasScaler;
+class RectTransform;
 
 enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 template <>
@@ -30,6 +33,7 @@ struct EnumNames<RenderMode> {
 class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
     // Sorting layers are ranked by number (0 is the default layer); a higher one draws on top.
     int32_t sortingLayer = 0;
@@ -41,6 +45,11 @@ public:
     RectTransform* rectTransform() const { return _rect.Get(); }
     // Draw order key among root canvases (higher draws on top).
     bool DrawsAbove(const Canvas& other) const;
+    // The camera the pointer reaches a world canvas through: worldCamera, else the main camera.
+    Camera* eventCamera() const;
+    // Where a screen point falls on a world canvas's plane, in canvas units; false when the ray
+    // misses the plane (parallel, or the plane behind the camera) or there is no camera.
+    bool ScreenToCanvasPoint(glm::vec2 screen, glm::vec2& out) const;
     uint64_t enableSerial() const { return _serial; }
 
     void Fields(FieldVisitor& v) override;

@@ -20,7 +20,8 @@
 // A touch that begins over the interface stays the interface's until it ends, wherever it goes;
 // a touch that begins elsewhere stays the world's. The world asks IsPointerOverGameObject.
 //
-// World-space canvases are not hit yet (they need the camera's rays).
+// World-space canvases are hit through their camera's ray onto the canvas plane; the pointer's
+// travel is still measured on the screen.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -71,9 +72,10 @@ public:
 private:
     struct Hit {
         Graphic* graphic;
-        Rect rect;
+        Rect rect;    // screen pixels, or canvas units on a world canvas
         Rect clip;
         float scale;  // the canvas's scale factor
+        int world;    // index into _worldCanvases, or -1 for the screen
     };
     struct Pointer {
         bool active = false;
@@ -90,6 +92,9 @@ private:
     std::vector<Canvas*> _canvases;  // registered root and nested canvases, in enable order
     std::vector<Canvas*> _order;     // root canvases in draw order (scratch)
     std::vector<Hit> _hits;          // draw order: the last one is on top
+    std::vector<Canvas*> _worldCanvases;  // world canvases of the hit list (scratch)
+    mutable std::vector<glm::vec2> _worldPoints;  // the point on each, per raycast (scratch)
+    mutable std::vector<char> _worldHits;         // whether the point fell on its plane
     std::array<Pointer, Input::kMaxTouches> _pointers{};
     std::array<float, Input::kMaxTouches> _hitScales{};
 };

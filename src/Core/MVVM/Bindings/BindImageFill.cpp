@@ -1,7 +1,7 @@
 #include "Core/MVVM/Bindings/BindImageFill.h"
 
-#include "engine/UI/Image.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UI/Image.h"
 
 ENGINE_REGISTER_COMPONENT(Core::MVVM::Bindings::BindImageFill, "BindImageFill");
 

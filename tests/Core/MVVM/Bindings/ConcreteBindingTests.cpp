@@ -6,15 +6,21 @@
 
 #include "Core/MVVM/AViewModel.h"
 #include "Core/MVVM/Bindings/BindActive.h"
+#include "Core/MVVM/Bindings/BindImageClickBoolToggle.h"
 #include "Core/MVVM/Bindings/BindImageFill.h"
 #include "Core/MVVM/Bindings/Label/BindLabelInt.h"
 #include "Core/MVVM/Bindings/Label/BindLabelString.h"
 #include "engine/Engine.h"
-#include "engine/Rendering/Sprite.h"
-#include "engine/UI/Image.h"
+#include "engine/Input.h"
 #include "engine/Instantiate.h"
-#include "engine/UI/Text.h"
+#include "engine/Rendering/Sprite.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasScaler.h"
+#include "engine/UI/GraphicRaycaster.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace Core::MVVM;
@@ -177,6 +183,37 @@ TEST_F(ConcreteBindingTest, TemplateCopiesBindAfterTheirFieldsAreCopied) {
     EXPECT_FLOAT_EQ(image->fillAmount, 0.25f);
     EXPECT_FLOAT_EQ(barImage.fillAmount, 1.0f) << "the template itself is not bound";
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(ConcreteBindingTest, BindImageClickBoolToggleFlipsTheValueOnATapAndTintsWhilePressed) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::GraphicRaycaster>();
+    root.AddComponent<engine::Canvas>();
+    auto& toggle = Bind<BindImageClickBoolToggle>("Visible");
+    toggle.gameObject().AddComponent<engine::RectTransform>().sizeDelta = {200, 200};  // centred on (540, 960)
+    auto& image = toggle.gameObject().AddComponent<engine::Image>();
+    Activate(toggle);
+    auto& input = engine().input();
+
+    input.QueuePointer(true, {540, 960});
+    Step();
+    EXPECT_EQ(image.canvasRendererColor, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_FALSE(model.Visible.Value()) << "the value changes on the click, not the press";
+    input.QueuePointer(false, {540, 960});
+    Step();
+    EXPECT_EQ(image.canvasRendererColor, glm::vec4(1.0f));
+    EXPECT_TRUE(model.Visible.Value());
+
+    input.QueuePointer(true, {540, 960});
+    Step();
+    input.QueuePointer(false, {540, 960});
+    Step();
+    EXPECT_FALSE(model.Visible.Value());
+
+    model.Visible.SetValue(true);  // a change of the value leaves the element alone
+    EXPECT_EQ(image.canvasRendererColor, glm::vec4(1.0f));
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 
 }  // namespace
