@@ -88,7 +88,7 @@ engine::RectTransform& BuildList(engine::Engine& e) {
         row.spacing = 4;
         Element(e, &card, {0, 0}, {96, 96}).AddComponent<engine::Image>();
         Element(e, &card, {0, 0}, {300, 40}).AddComponent<engine::Text>().text = "Card " + std::to_string(i);
-        Element(e, &card, {0, 0}, {200, 40}).AddComponent<engine::Text>().text = "120 <sprite name=coin>";
+        Element(e, &card, {0, 0}, {200, 40}).AddComponent<engine::Text>().text = "120 <b>coins</b>";
         auto& buy = Element(e, &card, {0, 0}, {160, 64});
         buy.AddComponent<engine::Image>();
         buy.AddComponent<engine::Button>();

@@ -14,10 +14,6 @@
 namespace engine {
 
 namespace {
-uint64_t NextSerial() {
-    static uint64_t serial = 0;  // main thread only; orders canvases enabled in the same frame
-    return ++serial;
-}
 int ModeRank(RenderMode mode) { return mode == RenderMode::ScreenSpaceOverlay ? 1 : 0; }
 }  // namespace
 
@@ -83,8 +79,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    _serial = NextSerial();
-    if (EventSystem* events = EventSystem::current()) events->RegisterCanvas(*this);
+    if (EventSystem* events = EventSystem::current()) _serial = events->RegisterCanvas(*this);
 }
 
 void Canvas::OnDisable() {

@@ -98,8 +98,9 @@ EventSystem* EventSystem::current() {
     return engine ? &engine->eventSystem() : nullptr;
 }
 
-void EventSystem::RegisterCanvas(Canvas& canvas) {
+uint64_t EventSystem::RegisterCanvas(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+    return ++_serial;
 }
 
 void EventSystem::UnregisterCanvas(Canvas& canvas) { std::erase(_canvases, &canvas); }
@@ -117,7 +118,8 @@ const PointerEventData* EventSystem::GetPointer(int pointerId) const {
     return p.active ? &p.data : nullptr;
 }
 
-Graphic* EventSystem::RaycastTop(glm::vec2 screen) const {
+Graphic* EventSystem::RaycastTop(glm::vec2 screen) {
+    RebuildHitList();
     const Hit* hit = RaycastHit(screen);
     return hit ? hit->graphic : nullptr;
 }

@@ -425,7 +425,6 @@ TEST_F(BootTest, TheShippedContentBootsBehindASplashViewBoundToItsModel) {
     EXPECT_EQ(bar->type, engine::ImageType::Filled);
     // The splash covers the screen on its canvas: a touch anywhere is the interface's.
     engine::EventSystem& events = engine().eventSystem();
-    events.RebuildHitList();
     const engine::Graphic* top = events.RaycastTop({540, 200});
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->gameObject().name(), "Background");
@@ -441,7 +440,6 @@ TEST_F(BootTest, TheShippedContentBootsBehindASplashViewBoundToItsModel) {
         lit = lit || root->GetComponent<engine::Light>() != nullptr;
     EXPECT_TRUE(lit);
     // Then the level's world is free to touch, and the HUD's toggle sits in the top-right corner.
-    events.RebuildHitList();
     EXPECT_EQ(events.RaycastTop({540, 200}), nullptr);
     top = events.RaycastTop({960, 1800});
     ASSERT_NE(top, nullptr);

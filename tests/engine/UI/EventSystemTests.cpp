@@ -59,7 +59,6 @@ struct WorldListener : engine::Behaviour {
 class EventSystemTest : public UiTest {
 protected:
     std::string Top(vec2 at) {
-        events().RebuildHitList();
         engine::Graphic* g = events().RaycastTop(at);
         return g ? g->gameObject().name() : "none";
     }

@@ -51,11 +51,12 @@ public:
 
     float dragThreshold = 10.0f;  // reference pixels
 
-    // Whether the touch `pointerId` (any touch when -1) belongs to the interface this frame.
+    // Whether the touch `pointerId` (the mouse, touch 0, when -1) belongs to the interface this
+    // frame: it began over the interface and has not ended before this frame.
     bool IsPointerOverGameObject(int pointerId = -1) const;
-    // The top-most graphic taking the pointer at a screen point, or null. Uses the graphics as
-    // they stood at this frame's input step.
-    Graphic* RaycastTop(glm::vec2 screen) const;
+    // The top-most graphic taking the pointer at a screen point, or null, as the interface stands
+    // now (the hit list is rebuilt first).
+    Graphic* RaycastTop(glm::vec2 screen);
     // The state of a touch this frame, or null.
     const PointerEventData* GetPointer(int pointerId) const;
 
@@ -65,7 +66,8 @@ public:
     void RebuildHitList();
     // Routes this frame's touches against the hit list as it stands (Process's second half).
     void Route(const Input& input);
-    void RegisterCanvas(Canvas& canvas);
+    // Returns the canvas's enable serial (the later enabled draws above at equal sorting).
+    uint64_t RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
     size_t hitListSize() const { return _hits.size(); }
 
@@ -97,6 +99,7 @@ private:
     mutable std::vector<char> _worldHits;         // whether the point fell on its plane
     std::array<Pointer, Input::kMaxTouches> _pointers{};
     std::array<float, Input::kMaxTouches> _hitScales{};
+    uint64_t _serial = 0;
 };
 
 }  // namespace engine
