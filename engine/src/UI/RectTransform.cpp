@@ -28,9 +28,11 @@ Rect RectTransform::Frame::World() const {
 
 RectTransform* RectTransform::Of(const GameObject& go) {
     // Walks of the interface ask this for every element: compare type identities by address (one
-    // type_info per type in our statically linked program) rather than by name.
-    for (const auto& c : go.components())
-        if (&typeid(*c) == &typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    // type_info per type in our statically linked program) rather than by name, and skip the
+    // Transform, which every object has first.
+    const auto& components = go.components();
+    for (size_t i = 1; i < components.size(); ++i)
+        if (&typeid(*components[i]) == &typeid(RectTransform)) return static_cast<RectTransform*>(components[i].get());
     return nullptr;
 }
 

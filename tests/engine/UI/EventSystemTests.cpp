@@ -322,4 +322,26 @@ TEST_F(EventSystemTest, WorldCanvasesAreHitThroughTheCameraOntoTheirPlane) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, GroupAlphaMultipliesDownTheTreeUntilAGroupIgnoresItsParents) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& outer = MakeRect(canvas.gameObject(), "Outer", {0, 0}, {100, 100});
+    auto& inner = MakeRect(outer.gameObject(), "Inner", {0, 0}, {50, 50});
+    auto& leaf = MakeImage(inner.gameObject(), "Leaf", {0, 0}, {10, 10});
+    auto& outerGroup = outer.gameObject().AddComponent<engine::CanvasGroup>();
+    auto& innerGroup = inner.gameObject().AddComponent<engine::CanvasGroup>();
+    outerGroup.alpha = 0.5f;
+    innerGroup.alpha = 0.4f;
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::AlphaOf(leaf.gameObject()), 0.2f);
+    innerGroup.ignoreParentGroups = true;
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::AlphaOf(leaf.gameObject()), 0.4f);
+    innerGroup.ignoreParentGroups = false;
+    innerGroup.SetEnabled(false);
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::AlphaOf(leaf.gameObject()), 0.5f) << "a disabled group counts for nothing";
+    outerGroup.interactable = false;
+    EXPECT_FALSE(engine::CanvasGroup::InteractableOf(leaf.gameObject()));
+    innerGroup.SetEnabled(true);
+    innerGroup.ignoreParentGroups = true;
+    EXPECT_TRUE(engine::CanvasGroup::InteractableOf(leaf.gameObject()));
+}
+
 }  // namespace
