@@ -1,8 +1,12 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/Engine.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -22,7 +26,15 @@ double Time::time() { return Engine::Current().time().time; }
 double Time::unscaledTime() { return Engine::Current().time().unscaledTime; }
 double Time::realtimeSinceStartup() { return Engine::Current().time().realtimeSinceStartup; }
 float Time::timeScale() { return Engine::Current().time().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = scale < 0 ? 0 : scale; }
+void Time::SetTimeScale(float scale) {
+    // A NaN would stick in the clock for good, a negative scale would run it backwards.
+    if (!std::isfinite(scale) || scale < 0) {
+        Log::Warning(Format("Time scale {0} refused: it must be a finite number of 0 or more; it stays {1}.", scale,
+                            Engine::Current().time().timeScale));
+        return;
+    }
+    Engine::Current().time().timeScale = scale;
+}
 int64_t Time::frameCount() { return Engine::Current().time().frameCount; }
 
 }  // namespace engine

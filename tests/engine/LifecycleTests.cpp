@@ -307,7 +307,57 @@ TEST_F(LifecycleTest, ComponentsDestroyedInsideASiblingsOnDestroyAreCalledOnce) 
     engine().DestroyImmediate(&go);
     EXPECT_EQ(Take(), (Events{"C1.OnDisable", "C1.OnDestroy", "C2.OnDisable", "C2.OnDestroy", "K1.OnDisable",
                               "K1.OnDestroy", "C3.OnDisable", "C3.OnDestroy", "K2.OnDisable", "K2.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ABehaviourDisabledBeforeItsFirstFrameStartsOnlyOnceEnabledAgain) {
+    auto& go = Create("go");
+    auto& r = AddRecorder(go, "R");
+    r.SetEnabled(false);  // its Start was already queued by the first enable
+    Take();
+    Step(2);
+    EXPECT_TRUE(Take().empty());
+    r.SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Events{"R.OnEnable", "R.Start", "R.Update", "R.LateUpdate"}));
+    r.SetEnabled(false);
+    r.SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Events{"R.OnDisable", "R.OnEnable", "R.Update", "R.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ADestroyRequestedInsideOnDestroyCompletesInTheSamePass) {
+    auto& owner = Create("owner");
+    auto& dependent = Create("dependent");
+    auto& ro = AddRecorder(owner, "O");
+    AddRecorder(dependent, "D");
+    Ref<GameObject> dependentRef(dependent);
+    ro.onDestroy = [&](Recorder&) { engine().Destroy(&dependent); };
+    Step();
+    engine().Destroy(&owner);
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Events{"O.Update", "D.Update", "O.LateUpdate", "D.LateUpdate", "O.OnDisable", "O.OnDestroy",
+                              "D.OnDisable", "D.OnDestroy"}));
+    EXPECT_FALSE(dependentRef.IsAlive());
     EXPECT_EQ(engine().ObjectCount(), 0u);
     Step();
     EXPECT_TRUE(Take().empty());
+}
+}
+
+
+TEST_F(LifecycleTest, ARefToADestroyedObjectEqualsNull) {
+    auto& go = Create("go");
+    auto& r = AddRecorder(go, "R");
+    Ref<Recorder> ref(r);
+    Ref<GameObject> goRef(go);
+    EXPECT_FALSE(ref == nullptr);
+    EXPECT_TRUE(ref != nullptr);
+    engine().Destroy(&go);
+    EXPECT_FALSE(goRef == nullptr) << "alive until the destroy pass";
+    Step();
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_TRUE(nullptr == goRef);
+    EXPECT_FALSE(ref != nullptr);
+    EXPECT_TRUE(Ref<Recorder>() == nullptr);
 }

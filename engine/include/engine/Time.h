@@ -29,6 +29,7 @@ public:
     static double unscaledTime();
     static double realtimeSinceStartup();
     static float timeScale();
+    // Refuses a negative or non-finite scale with a warning; the scale keeps its value.
     static void SetTimeScale(float scale);
     static int64_t frameCount();
 };

@@ -100,8 +100,11 @@ TEST_F(AnalyticsTest, AProviderJoinsWhenEnabledAndLeavesOnlyWhenDestroyed) {
 
 TEST_F(AnalyticsTest, TheServiceIsRegisteredWhileItLives) {
     EXPECT_EQ(ZelLocator::Resolve<ServiceZelAnalytics>().Get(), &service);
-    EXPECT_EQ(&service.Container, &ZelLocator::Single<ServiceZelAnalytics>());
-    EXPECT_EQ(&service.Providers, &AAnalyticsProvider::Set());
+    EXPECT_EQ(service.Container.Resolve().Get(), &service);
+    // The service's own view of the providers follows the providers that join.
+    auto& provider = Provider("joined");
+    EXPECT_TRUE(service.Providers.Contains(&provider));
+    EXPECT_EQ(service.Providers.Count(), 1);
     engine().DestroyImmediate(&service.gameObject());
     try {
         ZelLocator::Resolve<ServiceZelAnalytics>();

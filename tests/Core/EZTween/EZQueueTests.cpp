@@ -272,4 +272,40 @@ TEST_F(EZQueueTest, StepsComeFromThePoolOldestFirstAndGoBackWhenDone) {
     EXPECT_EQ(EZStepPool::IdleCount(), idle);
 }
 
+TEST_F(EZQueueTest, StepsAddedAfterClearingALoopedQueueRunOnce) {
+    int cycles = 0, payouts = 0;
+    auto queue = EZ::Spawn();
+    queue->Loop().Tween(0.5f, [&](const EZData& d) { cycles += d.Linear == 1; });
+    Step(4);
+    EXPECT_EQ(cycles, 2);
+    queue->Clear();
+    queue->Call([&] { ++payouts; }).Delay(0.25f);
+    Step(6);
+    EXPECT_EQ(payouts, 1);
+    EXPECT_EQ(cycles, 2);
+    EXPECT_FALSE(queue->IsLooped());
+    EXPECT_FALSE(queue->IsRunning());
+}
+
+TEST_F(EZQueueTest, StepsQueuedByForwardedActionsAreKeptAndRunAfterwards) {
+    Journal calls;
+    auto queue = EZ::Spawn();
+    queue->Tween(1, [&](const EZData& d) {
+             if (d.Linear < 1) return;
+             calls.push_back("tween");
+             d.Queue.Call(Note(calls, "reward"));
+         })
+        .Call([&](const EZData& d) {
+            calls.push_back("call");
+            d.Queue.Delay(0.25f).Call(Note(calls, "bonus"));
+        });
+    queue->Forward();
+    EXPECT_EQ(calls, (Journal{"tween", "call"}));
+    EXPECT_EQ(queue->Count(), 3u);
+    EXPECT_TRUE(queue->IsRunning());
+    Step(2);
+    EXPECT_EQ(calls, (Journal{"tween", "call", "reward", "bonus"}));
+    EXPECT_FALSE(queue->IsRunning());
+}
+
 }  // namespace
