@@ -98,6 +98,34 @@ void BM_PooledSpawnReturn(benchmark::State& state) {
 }
 BENCHMARK(BM_PooledSpawnReturn)->Unit(benchmark::kMicrosecond);
 
+
+// Spawn plus return with `idle` objects waiting in the pool: the object returned last comes
+// out and goes back, so the cost must not depend on how many others wait.
+void BM_PoolSpawnReturnWithIdle(benchmark::State& state) {
+    engine::Engine engine;
+    engine::GameObject& prototype = engine.CreateGameObject("Coin");
+    BenchCoin& coin = prototype.AddComponent<BenchCoin>();
+    auto& pool = Core::Pooling::PrefabPool<BenchCoin>::Instance(coin);
+    const auto idle = static_cast<size_t>(state.range(0));
+    std::vector<BenchCoin*> out;
+    for (size_t i = 0; i < idle; ++i) out.push_back(&pool.Spawn());
+    engine.Frame();  // every coin has started
+    for (BenchCoin* c : out) pool.Remove(c);
+    engine.Frame();
+    const long long before = bench::Allocations();
+    long long cycles = 0;
+    for (auto _ : state) {
+        BenchCoin& c = pool.Spawn();
+        pool.Remove(c);
+        ++cycles;
+    }
+    const long long allocations = bench::Allocations() - before;
+    state.counters["ns_per_spawn_return"] =
+        benchmark::Counter(static_cast<double>(cycles), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportAllocations(state, allocations, cycles);
+}
+BENCHMARK(BM_PoolSpawnReturnWithIdle)->Arg(16)->Arg(300)->Arg(1000);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -30,7 +30,7 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void StderrLogSink::Write(const LogEntry& entry) {
-    if (entry.level < _minimum) return;
+    if (!Accepts(entry.level)) return;
     if (entry.context.empty())
         std::fprintf(stderr, "[%s] %s\n", Log::LevelName(entry.level), entry.message.c_str());
     else
@@ -45,7 +45,11 @@ int CapturingLogSink::Count(LogLevel level, std::string_view text) const {
     return n;
 }
 
+bool Log::Enabled(LogLevel level) { return CurrentSink().Accepts(level); }
+
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
+    ILogSink& sink = CurrentSink();
+    if (!sink.Accepts(level)) return;  // before the message is copied
     LogEntry entry;
     entry.level = level;
     entry.message.assign(message);
@@ -53,7 +57,7 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
         entry.context = context->name();
         entry.contextId = context->GetInstanceID();
     }
-    CurrentSink().Write(entry);
+    sink.Write(entry);
 }
 
 void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
@@ -65,6 +69,7 @@ void Log::Exception(const std::exception& error, const Object* context) {
     Write(LogLevel::Exception, error.what(), context);
 }
 void Log::Exception(std::exception_ptr error, const Object* context) {
+    if (!Enabled(LogLevel::Exception)) return;
     try {
         if (error) std::rethrow_exception(error);
     } catch (const std::exception& e) {

@@ -25,6 +25,8 @@ class ILogSink {
 public:
     virtual ~ILogSink() = default;
     virtual void Write(const LogEntry& entry) = 0;
+    // Whether entries of that level are kept at all; asked before an entry is built.
+    virtual bool Accepts(LogLevel) const { return true; }
 };
 
 // Writes "[level] message (context)" lines to standard error, from a minimum level on.
@@ -33,6 +35,7 @@ public:
     explicit StderrLogSink(LogLevel minimum = LogLevel::Info) : _minimum(minimum) {}
     void SetMinimum(LogLevel level) { _minimum = level; }
     void Write(const LogEntry& entry) override;
+    bool Accepts(LogLevel level) const override { return level >= _minimum; }
 
 private:
     LogLevel _minimum;
@@ -57,6 +60,8 @@ public:
     static void Exception(std::exception_ptr error, const Object* context = nullptr);
     static void Exception(std::string_view message, const Object* context = nullptr);
     static void Write(LogLevel level, std::string_view message, const Object* context);
+    // Whether an entry of that level would be kept: test it before formatting a costly message.
+    static bool Enabled(LogLevel level);
 
     // The sink entries go to when no engine is running (standard error by default).
     static void SetFallbackSink(ILogSink* sink);

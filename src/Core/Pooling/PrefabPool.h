@@ -13,7 +13,13 @@
 //   callers; otherwise the item is deactivated and kept for reuse.
 // - Pools are made on first use of a template and kept for the run (one static registry per T).
 //   The pool holds no upper bound: it keeps as many idle objects as were ever out at once.
-// Spawning an idle object and returning it allocate nothing. Main thread only.
+// Spawning an idle object and returning it take constant time (the idle objects are also kept
+// in a small open-addressing set by liveness anchor) and allocate nothing once the pool has
+// held that many objects. Main thread only.
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,6 +35,67 @@
 #include "engine/Transform.h"
 
 namespace Core::Pooling {
+
+namespace detail {
+// A set of pointers with linear probing and backward-shift removal (no tombstones): constant
+// time per operation at a load under one half, and no allocation below the size it has reached.
+class PointerSet {
+public:
+    bool Contains(const void* key) const {
+        if (_slots.empty()) return false;
+        for (size_t i = Home(key);; i = (i + 1) & Mask()) {
+            if (_slots[i] == key) return true;
+            if (!_slots[i]) return false;
+        }
+    }
+    void Insert(const void* key) {
+        if ((_count + 1) * 2 > _slots.size()) Grow();
+        size_t i = Home(key);
+        while (_slots[i] && _slots[i] != key) i = (i + 1) & Mask();
+        if (!_slots[i]) ++_count;
+        _slots[i] = key;
+    }
+    void Erase(const void* key) {
+        if (_slots.empty()) return;
+        size_t i = Home(key);
+        while (_slots[i] != key) {
+            if (!_slots[i]) return;
+            i = (i + 1) & Mask();
+        }
+        // Pull later entries of the run back over the hole, so lookups never stop early.
+        for (size_t j = (i + 1) & Mask(); _slots[j]; j = (j + 1) & Mask()) {
+            const size_t home = Home(_slots[j]);
+            const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
+            if (!movable) continue;
+            _slots[i] = _slots[j];
+            i = j;
+        }
+        _slots[i] = nullptr;
+        --_count;
+    }
+    void Clear() {
+        std::fill(_slots.begin(), _slots.end(), nullptr);
+        _count = 0;
+    }
+
+private:
+    size_t Mask() const { return _slots.size() - 1; }
+    size_t Home(const void* key) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(key) >> 4;
+        return static_cast<size_t>(bits * 0x9E3779B97F4A7C15ull >> 20) & Mask();
+    }
+    void Grow() {
+        std::vector<const void*> old(std::max<size_t>(16, _slots.size() * 2), nullptr);
+        old.swap(_slots);
+        _count = 0;
+        for (const void* key : old)
+            if (key) Insert(key);
+    }
+
+    std::vector<const void*> _slots;
+    size_t _count = 0;
+};
+}  // namespace detail
 
 template <class T>
     requires std::is_base_of_v<engine::Component, T>
@@ -50,6 +117,7 @@ public:
         CheckHolder();
         while (!_pool.empty()) {
             T* item = _pool.back().Get();
+            _idle.Erase(_pool.back().Anchor().get());
             _pool.pop_back();
             if (!item) continue;  // destroyed while idle
             item->gameObject().SetActive(true);
@@ -63,8 +131,8 @@ public:
         engine::GameObject* holder = _holder.Get();
         if (!holder || item->transform().parent() != &holder->transform())
             throw std::logic_error("Couldn't remove reparented objects");
-        for (const auto& idle : _pool) {
-            if (idle == item) {
+        {
+            if (_idle.Contains(item->LifeAnchor().get())) {
                 engine::Log::Warning("PrefabPool<" + _prototype->gameObject().name() + ">: the object " + item->gameObject().name() +
                                          " is already in the pool; the second return is ignored.",
                                      item);
@@ -73,6 +141,7 @@ public:
         }
         item->gameObject().SetActive(false);
         _pool.push_back(engine::Ref<T>(item));
+        _idle.Insert(item->LifeAnchor().get());
     }
     void Remove(T& item) { Remove(&item); }
 
@@ -93,10 +162,12 @@ private:
         if (_holder) return;
         _holder = &engine::Engine::Current().CreateGameObject("PrefabPool<" + _prototype->gameObject().name() + ">");
         _pool.clear();
+        _idle.Clear();
     }
 
     engine::Ref<T> _prototype;
     std::vector<engine::Ref<T>> _pool;
+    detail::PointerSet _idle;  // the liveness anchors of _pool's objects
     engine::Ref<engine::GameObject> _holder;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "Core/Pooling/PoolingExt.h"
@@ -128,6 +130,29 @@ TEST_F(PrefabPoolTest, ASecondReturnOfTheSameObjectIsIgnoredWithAWarning) {
     PoolCoin& second = coins().Spawn();
     EXPECT_EQ(&first, &a);
     EXPECT_NE(&second, &a);
+}
+
+// Many idle objects, some destroyed while idle, taken and returned in turns: every second
+// return is caught and no first return is mistaken for one.
+TEST_F(PrefabPoolTest, SecondReturnsAreCaughtAmongManyIdleObjects) {
+    std::vector<PoolCoin*> out;
+    for (int i = 0; i < 300; ++i) out.push_back(&coins().Spawn());
+    for (PoolCoin* c : out) coins().Remove(c);
+    for (int i = 0; i < 300; i += 7) engine().Destroy(&out[static_cast<size_t>(i)]->gameObject());
+    Step();
+    for (int round = 0; round < 3; ++round) {
+        std::vector<PoolCoin*> taken;
+        for (int i = 0; i < 120; ++i) taken.push_back(&coins().Spawn());
+        for (PoolCoin* c : taken) EXPECT_TRUE(c->gameObject().activeSelf());
+        for (size_t i = 0; i < taken.size(); i += 2) coins().Remove(taken[i]);
+        for (size_t i = 0; i < taken.size(); i += 4) coins().Remove(taken[i]);  // again
+        for (size_t i = 1; i < taken.size(); i += 2) coins().Remove(taken[i]);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "already in the pool"), 3 * 30);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3 * 30);
+    std::set<PoolCoin*> distinct;
+    for (int i = 0; i < 300 - 43; ++i) distinct.insert(&coins().Spawn());
+    EXPECT_EQ(distinct.size(), 300u - 43);
 }
 
 TEST_F(PrefabPoolTest, EachSceneGetsANewHolderAndNewCopies) {
