@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -153,6 +155,28 @@ TEST_F(PrefabPoolTest, SecondReturnsAreCaughtAmongManyIdleObjects) {
     std::set<PoolCoin*> distinct;
     for (int i = 0; i < 300 - 43; ++i) distinct.insert(&coins().Spawn());
     EXPECT_EQ(distinct.size(), 300u - 43);
+}
+
+// The idle set behind the second-return check, under collisions and removals in any order.
+TEST(PrefabPoolIdleSet, FindsEveryMemberAfterAnyRemovals) {
+    std::vector<int> storage(4000);
+    std::vector<const void*> keys;
+    for (int& x : storage) keys.push_back(&x);
+    std::mt19937 random(7);
+    std::shuffle(keys.begin(), keys.end(), random);
+    Core::Pooling::detail::PointerSet set;
+    std::set<const void*> members;
+    for (int step = 0; step < 20000; ++step) {
+        const void* key = keys[random() % keys.size()];
+        if (random() % 3 == 0) {
+            set.Erase(key);
+            members.erase(key);
+        } else {
+            set.Insert(key);
+            members.insert(key);
+        }
+    }
+    for (const void* key : keys) ASSERT_EQ(set.Contains(key), members.count(key) == 1);
 }
 
 TEST_F(PrefabPoolTest, EachSceneGetsANewHolderAndNewCopies) {
