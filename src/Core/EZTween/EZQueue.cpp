@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <limits>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -25,52 +26,202 @@ float Sanitize(float duration) { return duration > 0 ? duration : 0.0f; }
 std::string Describe(const std::exception& e) { return engine::DemangledTypeName(typeid(e)) + ": " + e.what(); }
 }  // namespace
 
-// The queue's runner: one coroutine per running queue, resumed at every end-of-frame point.
-// It holds the queue, so a running queue outlives its owner's handle.
-struct EZQueueRunner {
-    static engine::Task<> Loop(std::shared_ptr<EZQueue> self) {
-        EZQueue& queue = *self;
+// The runner of every queue: one engine task waiting at the end-of-frame point while any queue
+// is listed. Its slots are contiguous; a queue started during a pass gets its slot after the
+// pass's end and is first advanced at the next frame's end.
+struct EZRunner {
+    struct Slot {
+        EZQueue* queue;
+        EZStep* step;      // the current timed step, null when the queue must tick itself
+        double origin;     // when that step began
+        double duration;
+        bool hasAction;
+    };
+
+    std::vector<Slot> slots;
+    bool active = false;                 // the runner task exists
+    EZStep* invoking = nullptr;          // the step whose callback runs now
+    std::unique_ptr<EZStep> retired;     // that step, when dropped during its callback
+
+    static EZRunner& Instance() {
+        static EZRunner runner;
+        return runner;
+    }
+
+    void List(EZQueue& queue) {
+        queue._self = queue.shared_from_this();
+        queue._slot = slots.size();
+        slots.push_back({&queue, nullptr, 0, 0, false});
+        if (active) return;
+        active = true;
+        try {
+            Loop().Forget();
+        } catch (...) {
+            active = false;
+            Unlist(queue);
+            slots.pop_back();
+            throw;
+        }
+    }
+
+    static engine::Task<> Loop() {
         // Also runs when the engine tears the waiting runner down.
         struct Scope {
-            EZQueue& queue;
-            ~Scope() {
-                queue._runnerActive = false;
-                queue._run = false;
-            }
-        } scope{queue};
-        while (queue._run) {
+            ~Scope() { Instance().ReleaseAll(); }
+        } scope;
+        EZRunner& runner = Instance();
+        while (!runner.slots.empty()) {
             co_await engine::EndOfFrame();
-            if (!queue._run) break;
-            try {
-                queue.Tick();
-            } catch (const std::exception& e) {
-                queue.Clear();
-                engine::Log::Warning(engine::Format("EZ interrupted. {0}", Describe(e)));
-            } catch (...) {
-                queue.Clear();
-                engine::Log::Warning(engine::Format("EZ interrupted. {0}", "unknown exception"));
+            runner.Pass();
+        }
+    }
+
+    // A pass is bound by memory at scale: fetch the step (or the queue) a few slots ahead.
+    static constexpr size_t kAhead = 16;
+    static void Prefetch(const Slot& slot) {
+        if (slot.step) __builtin_prefetch(slot.step);
+        else __builtin_prefetch(slot.queue);
+    }
+
+    void Pass() {
+        const double now = Now();
+        const size_t count = slots.size();
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (i + kAhead < count) Prefetch(slots[i + kAhead]);
+            bool ticked = false;
+            // The common case: inside a timed step of an unchanged queue (a changed one has no
+            // step here), which this touches only to call it.
+            if (const Slot& slot = slots[i]; slot.step && now - slot.origin < slot.duration) {
+                ticked = true;
+                if (slot.hasAction) Guard(*slot.queue, [&] {
+                        const double elapsed = now - slot.origin;
+                        slot.queue->Invoke(*slot.step, static_cast<float>(elapsed / slot.duration),
+                                           static_cast<float>(elapsed));
+                    });
+                // The callback may have grown the array: index it afresh.
+                if (slots[i].step) {
+                    Keep(i, kept++);
+                    continue;
+                }
             }
+            EZQueue& queue = *slots[i].queue;
+            if (!ticked && queue._run) {
+                Guard(queue, [&] { queue.Tick(now); });
+                Refresh(slots[i], queue);
+            }
+            if (!queue._run) {
+                Drop(queue);
+                continue;
+            }
+            Keep(i, kept++);
+        }
+        for (size_t i = count; i < slots.size(); ++i) Keep(i, kept++);
+        slots.resize(kept);
+    }
+
+    void Keep(size_t from, size_t to) {
+        if (from == to) return;
+        slots[to] = slots[from];
+        slots[to].queue->_slot = to;
+    }
+
+    // A failing step ends its queue with a warning; the other queues go on.
+    template <class F>
+    static void Guard(EZQueue& queue, F&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            queue.Clear();
+            engine::Log::Warning(engine::Format("EZ interrupted. {0}", Describe(e)));
+        } catch (...) {
+            queue.Clear();
+            engine::Log::Warning(engine::Format("EZ interrupted. {0}", "unknown exception"));
+        }
+    }
+
+    // Copies what the next pass needs when the queue stands on a timed step.
+    static void Refresh(Slot& slot, EZQueue& queue) {
+        slot.step = nullptr;
+        if (!queue._run || queue._queue.empty()) return;
+        EZStep& front = *queue._queue.front();
+        if (front.StepKind != EZStep::Kind::Timed) return;
+        slot.step = &front;
+        slot.origin = queue._stepOrigin;
+        slot.duration = front.Duration;
+        slot.hasAction = static_cast<bool>(front.Action);
+    }
+
+    static void Unlist(EZQueue& queue) {
+        queue._slot = EZQueue::NotListed;
+        queue._run = false;
+    }
+
+    // The queue leaves the runner; its own handle may have been the last one.
+    static void Drop(EZQueue& queue) {
+        Unlist(queue);
+        const std::shared_ptr<EZQueue> self = std::move(queue._self);
+    }
+
+    void ReleaseAll() {
+        active = false;
+        std::vector<Slot> listed;
+        listed.swap(slots);
+        for (const Slot& slot : listed) Unlist(*slot.queue);
+        for (const Slot& slot : listed) Drop(*slot.queue);
+        // Keep the storage for the next run, unless a dropped queue's step started another.
+        if (slots.empty()) {
+            listed.clear();
+            slots.swap(listed);
         }
     }
 };
 
 // Marks the step whose callback runs, so that dropping it during the callback defers its
 // return to the pool (its callback object must outlive the call).
-struct EZQueue::InvokeScope {
-    EZQueue& queue;
-    InvokeScope(EZQueue& q, EZStep& step) : queue(q) { queue._invoking = &step; }
+namespace {
+struct InvokeScope {
+    EZRunner& runner;
+    EZStep* previous;
+    explicit InvokeScope(EZStep& step) : runner(EZRunner::Instance()), previous(runner.invoking) { runner.invoking = &step; }
     ~InvokeScope() {
-        queue._invoking = nullptr;
-        if (queue._invokingRetired) EZStepPool::Remove(std::move(queue._invokingRetired));
+        runner.invoking = previous;
+        if (runner.retired && runner.retired.get() != previous) EZStepPool::Remove(std::move(runner.retired));
     }
     InvokeScope(const InvokeScope&) = delete;
     InvokeScope& operator=(const InvokeScope&) = delete;
 };
+}  // namespace
 
-EZQueue::EZQueue(SpawnKey) {}
+namespace {
+// The storage of ended queues' rings, handed to new queues.
+std::vector<EZRing<std::unique_ptr<EZStep>>>& SpareRings() {
+    static std::vector<EZRing<std::unique_ptr<EZStep>>> spares;
+    return spares;
+}
+}  // namespace
+
+EZQueue::EZQueue(SpawnKey) {
+    auto& spares = SpareRings();
+    if (spares.empty()) {
+        EZRing<std::unique_ptr<EZStep>>(InitialCapacity).swap(_queue);
+        return;
+    }
+    _queue.swap(spares.back());
+    spares.pop_back();
+}
+
+void EZQueue::Touch() {
+    if (_slot != NotListed) EZRunner::Instance().slots[_slot].step = nullptr;
+}
 
 EZQueue::~EZQueue() {
     while (!_queue.empty()) EZStepPool::Remove(_queue.pop_front());
+    try {
+        SpareRings().push_back(std::move(_queue));
+    } catch (...) {
+        // Without room for a spare, the storage simply goes.
+    }
 }
 
 EZQueue& EZQueue::Tween(float duration, EZAction action) {
@@ -89,6 +240,7 @@ EZQueue& EZQueue::Wait(std::function<bool()> condition) {
     step->StepKind = EZStep::Kind::Wait;
     step->Condition = std::move(condition);
     _queue.push_back(std::move(step));
+    Touch();
     Run();
     return *this;
 }
@@ -99,29 +251,27 @@ EZQueue& EZQueue::Add(EZStep::Kind kind, float duration, EZAction action) {
     std::unique_ptr<EZStep> step = EZStepPool::Get(std::move(action), Sanitize(duration));
     step->StepKind = kind;
     _queue.push_back(std::move(step));
+    Touch();
     Run();
     return *this;
 }
 
 void EZQueue::Run() {
     if (_run) return;
-    const double now = Now();
     _run = true;
-    _stepOrigin = now;
-    if (_runnerActive) return;  // the waiting runner goes on with the refilled queue
-    _runnerActive = true;
+    _stepOrigin = Now();
+    Touch();
+    if (_slot != NotListed) return;  // the listed queue goes on with the refilled steps
     try {
-        EZQueueRunner::Loop(shared_from_this()).Forget();
+        EZRunner::Instance().List(*this);
     } catch (...) {
-        _runnerActive = false;
         _run = false;
         throw;
     }
 }
 
-void EZQueue::Tick() {
+void EZQueue::Tick(double now) {
     const uint64_t epoch = _epoch;
-    const double now = Now();
     size_t passLeft = _queue.size();
     double passTime = 0;
     while (!_queue.empty()) {
@@ -166,22 +316,24 @@ void EZQueue::GoNext() {
 }
 
 void EZQueue::Invoke(EZStep& step, float linear, float time) {
-    InvokeScope scope(*this, step);
+    InvokeScope scope(step);
     step.Action(EZData(*this, linear, time));
 }
 
 bool EZQueue::Ask(EZStep& step) {
-    InvokeScope scope(*this, step);
+    InvokeScope scope(step);
     return step.Condition();
 }
 
 void EZQueue::Recycle(std::unique_ptr<EZStep> step) {
-    if (step.get() == _invoking) _invokingRetired = std::move(step);
+    EZRunner& runner = EZRunner::Instance();
+    if (step.get() == runner.invoking) runner.retired = std::move(step);
     else EZStepPool::Remove(std::move(step));
 }
 
 void EZQueue::Clear() {
     ++_epoch;
+    Touch();
     while (!_queue.empty()) Recycle(_queue.pop_front());
     _isLooped = false;
     _run = false;

@@ -24,8 +24,12 @@
 // - Cleared and forwarded steps go back to the step pool (the step whose callback is running
 //   goes back once that callback returns).
 // - Step origins are kept in double precision (float seconds lose whole frames after a day).
-// Running queues allocate nothing per frame; starting an idle queue starts its runner (one
-// coroutine frame). Main thread only.
+// One runner advances every running queue in a single pass over an array of slots, each holding
+// what the common case needs (the current step, its origin and duration), so a frame touches
+// a step only to call it; anything else (a step ending, a wait, a queue changed since the last
+// pass) goes through the queue itself. The runner is one engine task, alive while any queue
+// runs. Running queues allocate nothing per frame; starting a queue while others run
+// allocates nothing once the step pool is warm. Main thread only.
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -82,25 +86,26 @@ public:
     size_t Count() const { return _queue.size(); }
 
 private:
-    friend struct EZQueueRunner;
-    struct InvokeScope;
+    friend struct EZRunner;
+    static constexpr size_t NotListed = static_cast<size_t>(-1);
 
     EZQueue& Add(EZStep::Kind kind, float duration, EZAction action);
     void Run();
-    void Tick();
+    void Tick(double now);
     void GoNext();
     void Invoke(EZStep& step, float linear, float time);
     bool Ask(EZStep& step);
     void Recycle(std::unique_ptr<EZStep> step);
+    // The queue changed: the runner's copy of its current step is stale.
+    void Touch();
 
-    EZRing<std::unique_ptr<EZStep>> _queue{InitialCapacity};
+    EZRing<std::unique_ptr<EZStep>> _queue;  // its storage comes from, and goes back to, a spare list
     double _stepOrigin = 0;
     bool _isLooped = false;
     bool _run = false;
-    bool _runnerActive = false;  // a runner exists (maybe waiting for the frame's end)
-    uint64_t _epoch = 0;         // bumped by Clear: a tick compares it after each callback
-    EZStep* _invoking = nullptr;                // the step whose callback runs now
-    std::unique_ptr<EZStep> _invokingRetired;  // that step, when dropped during its callback
+    uint64_t _epoch = 0;                 // bumped by Clear: a tick compares it after each callback
+    size_t _slot = NotListed;            // its slot in the runner while listed there
+    std::shared_ptr<EZQueue> _self;      // keeps a listed queue alive without its owner
 };
 
 }  // namespace Core::EZTween
