@@ -78,9 +78,13 @@ struct EZRunner {
 
     // A pass is bound by memory at scale: fetch the step (or the queue) a few slots ahead.
     static constexpr size_t kAhead = 16;
-    static void Prefetch(const Slot& slot) {
-        if (slot.step) __builtin_prefetch(slot.step);
-        else __builtin_prefetch(slot.queue);
+    static void Prefetch(const Slot& slot, double now) {
+        if (slot.step && now - slot.origin < slot.duration) {
+            __builtin_prefetch(slot.step);
+        } else {
+            __builtin_prefetch(slot.queue);
+            __builtin_prefetch(reinterpret_cast<const char*>(slot.queue) + 64);
+        }
     }
 
     void Pass() {
@@ -88,7 +92,7 @@ struct EZRunner {
         const size_t count = slots.size();
         size_t kept = 0;
         for (size_t i = 0; i < count; ++i) {
-            if (i + kAhead < count) Prefetch(slots[i + kAhead]);
+            if (i + kAhead < count) Prefetch(slots[i + kAhead], now);
             bool ticked = false;
             // The common case: inside a timed step of an unchanged queue (a changed one has no
             // step here), which this touches only to call it.
