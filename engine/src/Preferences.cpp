@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "PreferencesFileStore.h"
+#include "PreferencesWriter.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ std::unique_ptr<Preferences> Preferences::InMemory() {
 std::unique_ptr<Preferences> Preferences::OpenFile(const std::filesystem::path& file) {
     std::unique_ptr<Preferences> preferences(new Preferences());
     preferences->_file = file;
-    preferences->_store = PreferencesFileStore::Open(file, preferences->_values);
+    preferences->_staging = std::make_unique<PreferencesBatch>();
+    preferences->_store = std::make_unique<PreferencesWriter>(PreferencesFileStore::Open(file, preferences->_values));
     return preferences;
 }
 
@@ -43,12 +45,15 @@ Preferences::~Preferences() {
     if (!_store) return;
     try {
         Flush();
+        _store->Wait();
+        Poll();
         if (PendingChangeCount() > 0)
             Log::Warning(_file.string() + ": " + std::to_string(PendingChangeCount()) +
                          " changed preferences could not be written before closing and are lost");
     } catch (...) {
         // Best effort: a destructor must not throw.
     }
+    _store.reset();  // the writer has nothing left: its thread ends
 }
 
 const Preferences::Entry* Preferences::Find(const std::string& key, Kind kind) const {
@@ -153,44 +158,58 @@ void Preferences::Save() {
     if (!_store) return;
     _syncRequested = true;
     Flush();
+    WaitUntilWritten();
+}
+
+void Preferences::WaitUntilWritten() {
+    if (!_store) return;
+    _store->Wait();
+    Poll();
 }
 
 void Preferences::Flush() {
     const bool hasChanges = !_dirty.empty() || _deleteAllPending;
-    if (!hasChanges && !_syncRequested) return;
-    if (hasChanges) {
-        if (!_store->Write(_dirty, _deleteAllPending, _syncRequested)) {
-            ReportFailure();
-            return;
-        }
+    // A failed commit is retried at every commit, with changes or without.
+    if (hasChanges || _syncRequested || _writeError) {
+        PreferencesBatch& batch = *_staging;
+        batch.deleteAll = _deleteAllPending;
+        batch.durable = _syncRequested;
         for (Map::value_type* node : _dirty) {
-            node->second.dirty = false;
-            if (node->second.kind == Kind::Deleted) _values.erase(_values.find(node->first));
+            Entry& entry = node->second;
+            PreferencesChange& change = batch.Append();
+            // Assigned in place: warm buffers take a frame's keys without allocating.
+            change.key.assign(node->first);
+            change.kind = entry.kind;
+            change.intValue = entry.intValue;
+            change.floatValue = entry.floatValue;
+            change.text.assign(entry.text);
+            entry.dirty = false;
         }
+        for (Map::value_type* node : _dirty)
+            if (node->second.kind == Kind::Deleted) _values.erase(_values.find(node->first));
         _dirty.clear();
         _deleteAllPending = false;
-    }
-    if (_syncRequested) {
-        if (!_store->Checkpoint()) {
-            ReportFailure();
-            return;
-        }
         _syncRequested = false;
+        _store->HandOver(batch);
     }
-    if (_writeError) {
-        _writeError = false;
-        _lastError.clear();
-        Log::Info(_file.string() + ": the save file can be written again; the changes kept in memory are stored");
-    }
+    Poll();
 }
 
-void Preferences::ReportFailure() {
-    // Assigned in place: a disk that stays full fails every frame, and that must not allocate.
-    _lastError.assign(_file.native());
-    _lastError.append(": cannot write the save file (").append(_store->Error()).append(")");
-    if (_writeError) return;  // one warning per failure episode
-    _writeError = true;
-    Log::Warning(_lastError + "; the game goes on with the values in memory and retries at every commit");
+void Preferences::Poll() {
+    const PreferencesWriter::Status status = _store->ReadStatus(_lastError);
+    _unwritten = status.unwritten;
+    if (status.failing) {
+        // Built in place: a disk that stays full fails every frame, and that must not allocate.
+        _lastError.insert(0, ": cannot write the save file (").insert(0, _file.native()).append(")");
+        if (_writeError) return;  // one warning per failure episode
+        _writeError = true;
+        Log::Warning(_lastError + "; the game goes on with the values in memory and retries at every commit");
+        return;
+    }
+    if (!_writeError) return;
+    _writeError = false;
+    _lastError.clear();
+    Log::Info(_file.string() + ": the save file can be written again; the changes kept in memory are stored");
 }
 
 }  // namespace engine

@@ -371,15 +371,16 @@ bool PreferencesFileStore::Exec(const char* sql, bool report) {
     return code == SQLITE_OK;
 }
 
-bool PreferencesFileStore::Write(const Preferences::DirtyList& dirty, bool deleteAll, bool durable) {
+bool PreferencesFileStore::Write(const PreferencesBatch& batch) {
+    const bool durable = batch.durable;
     // A rollback that itself failed last time may have left the transaction open.
     if (!sqlite3_get_autocommit(_db)) Run(_rollback, false);
     if (durable && !Exec("PRAGMA synchronous = FULL")) return false;
     bool ok = Run(_begin);
-    if (ok && deleteAll) ok = Run(_deleteAll);
-    for (auto it = dirty.begin(); ok && it != dirty.end(); ++it) {
-        const std::string& key = (*it)->first;
-        const Preferences::Entry& entry = (*it)->second;
+    if (ok && batch.deleteAll) ok = Run(_deleteAll);
+    for (size_t i = 0; ok && i < batch.count; ++i) {
+        const PreferencesChange& entry = batch.changes[i];
+        const std::string& key = entry.key;
         if (entry.kind == Preferences::Kind::Deleted) {
             sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             ok = Run(_delete);

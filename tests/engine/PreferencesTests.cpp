@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -329,6 +331,7 @@ TEST_F(PreferencesFile, WritesReachTheFileOnlyAtTheEndOfTheFrame) {
     EXPECT_TRUE(FileRows(File()).empty());
 
     prefs->CommitFrame();
+    prefs->WaitUntilWritten();  // the writer thread commits it
     EXPECT_EQ(prefs->PendingChangeCount(), 0u);
     using Rows = std::map<std::string, std::string>;
     EXPECT_EQ(FileRows(File()), (Rows{{"coins", "1:10"}, {"profile", R"(3:'{"name":"Ann"}')"}}));
@@ -339,12 +342,14 @@ TEST_F(PreferencesFile, WritesReachTheFileOnlyAtTheEndOfTheFrame) {
     prefs->SetFloat("volume", 0.5f);
     EXPECT_EQ(FileRows(File()), (Rows{{"coins", "1:10"}, {"profile", R"(3:'{"name":"Ann"}')"}}));
     prefs->CommitFrame();
+    prefs->WaitUntilWritten();
     EXPECT_EQ(FileRows(File()), (Rows{{"profile", R"(3:'{"name":"Ann"}')"}, {"volume", "2:0.5"}}));
 
     prefs->DeleteAll();
     prefs->SetInt("fresh", 1);
     EXPECT_EQ(FileRows(File()).size(), 2u);
     prefs->CommitFrame();
+    prefs->WaitUntilWritten();
     EXPECT_EQ(FileRows(File()), (Rows{{"fresh", "1:1"}}));
 }
 
@@ -380,39 +385,77 @@ TEST_F(PreferencesFile, ClosingWritesWhatIsPending) {
     EXPECT_EQ(log.entries.size(), 0u);
 }
 
-TEST_F(PreferencesFile, KilledProcessLosesOnlyTheFrameItWasIn) {
-    constexpr int kCommittedFrames = 30;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // No test macros here: the child reports through its exit status or its death.
-        try {
-            auto prefs = Preferences::OpenFile(File());
-            for (int frame = 1; frame <= kCommittedFrames; ++frame) {
-                prefs->SetInt("frame", frame);
-                prefs->SetString("done." + std::to_string(frame), std::string(500, 'x'));
-                if (frame % 7 == 0) prefs->DeleteKey("done." + std::to_string(frame - 1));
-                prefs->CommitFrame();
-            }
-            prefs->SetInt("frame", kCommittedFrames + 1);
-            prefs->SetString("lost", "mid-frame");
-            prefs->DeleteKey("done.1");
-            raise(SIGKILL);
-        } catch (...) {
-        }
-        _exit(3);
+// The integrity check of SQLite itself on a closed file: "ok" or what is wrong.
+std::string IntegrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* query = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &query, nullptr) == SQLITE_OK) {
+        result.clear();
+        while (sqlite3_step(query) == SQLITE_ROW) result += reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return result;
+}
 
-    auto prefs = Preferences::OpenFile(File());
-    EXPECT_EQ(prefs->GetInt("frame"), kCommittedFrames);
-    EXPECT_FALSE(prefs->HasKey("lost"));
-    for (int frame = 1; frame <= kCommittedFrames; ++frame) {
-        const bool deleted = (frame + 1) % 7 == 0;
-        EXPECT_EQ(prefs->HasKey("done." + std::to_string(frame)), !deleted) << "frame " << frame;
+// Kills at random moments while every frame changes keys: each file must pass SQLite's own
+// integrity check and hold exactly the state after one frame, never older than two frames
+// before the last frame the child finished (the child logs every finished frame to a pipe).
+TEST_F(PreferencesFile, AKillAtAnyMomentLosesAtMostTheLastTwoFramesAndNeverDamagesTheFile) {
+    std::mt19937 random(20261230);
+    int lastSurvivor = 0;  // the frame each run continues from
+    for (int run = 0; run < 100; ++run) {
+        SCOPED_TRACE("kill " + std::to_string(run));
+        int log[2];
+        ASSERT_EQ(pipe(log), 0);
+        const int firstFrame = lastSurvivor + 1;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // No test macros here: the child reports through the pipe, its exit status or its death.
+            close(log[0]);
+            try {
+                auto prefs = Preferences::OpenFile(File());
+                for (int frame = firstFrame;; ++frame) {
+                    prefs->SetInt("frame", frame);
+                    prefs->SetString("done." + std::to_string(frame), std::string(300, 'x'));
+                    if (frame % 7 == 0) prefs->DeleteKey("done." + std::to_string(frame - 1));
+                    prefs->CommitFrame();
+                    if (write(log[1], &frame, sizeof frame) != sizeof frame) break;
+                }
+            } catch (...) {
+            }
+            _exit(3);
+        }
+        close(log[1]);
+        // Let the child finish a random number of frames, then kill it somewhere in the next.
+        const int frames = 1 + static_cast<int>(random() % 12);
+        int finished = lastSurvivor;
+        for (int n = 0; n < frames && read(log[0], &finished, sizeof finished) == sizeof finished; ++n) {
+        }
+        for (int yields = static_cast<int>(random() % 40); yields > 0; --yields) sched_yield();
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+        for (int late = 0; read(log[0], &late, sizeof late) == sizeof late;) finished = late;
+        close(log[0]);
+
+        ASSERT_EQ(IntegrityCheck(File()), "ok");
+        auto prefs = Preferences::OpenFile(File());
+        const int survivor = prefs->GetInt("frame");
+        EXPECT_GE(survivor, finished - 2) << "finished frame " << finished;
+        EXPECT_LE(survivor, finished + 1) << "finished frame " << finished;
+        // Exactly the state after that frame: every earlier key as its frame left it, no later one.
+        for (int frame = 1; frame <= std::max(survivor, finished) + 1; ++frame) {
+            const bool present = frame <= survivor && !((frame + 1) % 7 == 0 && frame + 1 <= survivor);
+            ASSERT_EQ(prefs->HasKey("done." + std::to_string(frame)), present) << "frame " << frame << " of " << survivor;
+        }
+        lastSurvivor = survivor;
     }
+    EXPECT_GT(lastSurvivor, 100);
 }
 
 // Writes a real save file with enough rows to span several pages, and closes it.
@@ -596,6 +639,7 @@ TEST_F(PreferencesFile, ReopensAfterAKillLeftItsLog) {
             auto prefs = Preferences::OpenFile(File());
             prefs->SetInt("coins", 5);
             prefs->CommitFrame();
+            prefs->WaitUntilWritten();
             raise(SIGKILL);
         } catch (...) {
         }
@@ -720,7 +764,11 @@ struct DiskFailure {
 
 class PreferencesFailingDisk : public PreferencesTest, public ::testing::WithParamInterface<DiskFailure> {
 protected:
-    void Commit(Preferences& prefs) { GetParam().save ? prefs.Save() : prefs.CommitFrame(); }
+    // A frame's commit, then a wait for the writer thread to have tried it.
+    void Commit(Preferences& prefs) {
+        GetParam().save ? prefs.Save() : prefs.CommitFrame();
+        prefs.WaitUntilWritten();
+    }
 };
 
 TEST_P(PreferencesFailingDisk, IsReportedOnceKeepsTheValuesAndWritesThemWhenItRecovers) {
@@ -753,6 +801,7 @@ TEST_P(PreferencesFailingDisk, IsReportedOnceKeepsTheValuesAndWritesThemWhenItRe
 
     disk.Heal();
     prefs->CommitFrame();
+    prefs->WaitUntilWritten();
     EXPECT_FALSE(prefs->HasWriteError());
     EXPECT_EQ(prefs->LastError(), "");
     EXPECT_EQ(log.Count(LogLevel::Info, File().string()), 1);
@@ -766,6 +815,7 @@ TEST_P(PreferencesFailingDisk, IsReportedOnceKeepsTheValuesAndWritesThemWhenItRe
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
     disk.Heal();
     prefs->CommitFrame();
+    prefs->WaitUntilWritten();
     EXPECT_FALSE(prefs->HasWriteError());
 
     // Closing on a failing disk says what it could not write; what was committed stays.

@@ -9,14 +9,17 @@
 //
 // File backend, the choices behind it:
 //  - Writes of a frame stay in memory until CommitFrame() (the engine calls it once at the end
-//    of every frame); then only the changed keys go to the file, in one transaction (a pending
-//    DeleteAll as one delete first, then upserts and deletes). A killed process therefore loses
-//    at most the frame it was in. Writing a key with the value and kind it already holds is
-//    not a change.
+//    of every frame); then a copy of only the changed keys is handed to the save writer, a
+//    thread of the store's own, which writes each hand-over in one transaction (a pending
+//    DeleteAll as one delete first, then upserts and deletes), in order. No SQLite call runs
+//    on the main thread after opening. One hand-over is written while at most one more waits
+//    (a third waits for the writer to take the second), so a killed process loses at most the
+//    changes of its last two frames, and the file is always a complete commit. Writing a key
+//    with the value and kind it already holds is not a change.
 //  - Frame commits run with synchronous=NORMAL: they survive a killed process, not a power cut.
-//    Save() commits at once with synchronous=FULL (the log is synced) and then checkpoints the
-//    log into the main file (which syncs it again), so after Save the main file alone holds
-//    everything. Between Saves SQLite's own automatic checkpoint (every 1000 log pages) keeps
+//    Save() hands over at once, waits for the writer to commit with synchronous=FULL (the log
+//    is synced) and to checkpoint the log into the main file (which syncs it again), so after
+//    Save the main file alone holds everything. Closing the store waits for the writer too. Between Saves SQLite's own automatic checkpoint (every 1000 log pages) keeps
 //    the log short; that commit pays for two syncs.
 //  - Format: PRAGMA application_id kApplicationId and user_version kSchemaVersion, one STRICT
 //    table prefs(key TEXT PRIMARY KEY, kind INTEGER, value ANY) with kind 1 integer, 2 float
@@ -34,11 +37,13 @@
 //    than replaced. A file SQLite can only open read-only (a newer write format, no write
 //    permission) is refused at the start instead of losing the run's changes.
 //  - A failing commit (disk full, read-only, I/O error, another writer holding the lock) is
-//    rolled back, reported by one warning per failure episode and one info line once a commit
-//    works again; the changes stay pending and are retried at every later commit, so nothing
-//    is lost once the disk recovers. The game keeps running on the values in memory.
+//    rolled back and kept by the writer, merged with later hand-overs and retried at every
+//    later commit, so nothing is lost once the disk recovers. The main thread reports it (one
+//    warning per failure episode, one info line once a commit works again) at the first
+//    commit after the writer found it, or at once from Save and WaitUntilWritten. The game
+//    keeps running on the values in memory.
 //  - One game process per save file; a second writer is not coordinated with.
-// Main thread only.
+// Main thread only (the writer is the store's own).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -52,6 +57,8 @@
 namespace engine {
 
 class PreferencesFileStore;
+class PreferencesWriter;
+struct PreferencesBatch;
 
 class Preferences {
 public:
@@ -83,15 +90,18 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // End of frame: writes this frame's changes (and any left from failed commits).
+    // End of frame: hands this frame's changes to the writer (and retries failed commits).
     void CommitFrame();
-    // Writes at once and syncs.
+    // Hands over at once, waits for the writer and syncs.
     void Save();
+    // Waits until the writer has tried everything handed over, and reports what failed.
+    void WaitUntilWritten();
 
     bool IsFileBacked() const { return _store != nullptr; }
     const std::filesystem::path& FilePath() const { return _file; }  // empty in memory
-    // Changed keys not yet in the file (a pending DeleteAll counts as one).
-    size_t PendingChangeCount() const { return _dirty.size() + (_deleteAllPending ? 1 : 0); }
+    // Changed keys not yet handed to the writer, plus those of commits that failed as far as
+    // last reported (a pending DeleteAll counts as one).
+    size_t PendingChangeCount() const { return _dirty.size() + (_deleteAllPending ? 1 : 0) + _unwritten; }
     // True from a failed commit until a commit succeeds again.
     bool HasWriteError() const { return _writeError; }
     // What the failing commit reported; empty when there is no write error.
@@ -99,6 +109,7 @@ public:
 
 private:
     friend class PreferencesFileStore;
+    friend struct PreferencesChange;
 
     // Deleted marks a key whose removal is not yet in the file.
     enum class Kind : uint8_t { Deleted = 0, Int = 1, Float = 2, String = 3 };
@@ -117,7 +128,7 @@ private:
     const Entry* Find(const std::string& key, Kind kind) const;
     void MarkDirty(Map::value_type& node);
     void Flush();
-    void ReportFailure();
+    void Poll();
 
     Map _values;
     DirtyList _dirty;
@@ -125,8 +136,10 @@ private:
     bool _syncRequested = false;
     bool _writeError = false;
     std::string _lastError;
+    size_t _unwritten = 0;
     std::filesystem::path _file;
-    std::unique_ptr<PreferencesFileStore> _store;
+    std::unique_ptr<PreferencesBatch> _staging;  // the next hand-over, filled by the main thread
+    std::unique_ptr<PreferencesWriter> _store;
 };
 
 }  // namespace engine

@@ -1,0 +1,102 @@
+#include "PreferencesWriter.h"
+
+#include <utility>
+
+namespace engine {
+
+PreferencesWriter::PreferencesWriter(std::unique_ptr<PreferencesFileStore> store)
+    : _store(std::move(store)), _thread([this] { Run(); }) {}
+
+PreferencesWriter::~PreferencesWriter() {
+    {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return !_hasWaiting && !_busy; });
+        _stop = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+}
+
+void PreferencesWriter::HandOver(PreferencesBatch& batch) {
+    {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return !_hasWaiting; });
+        std::swap(_waiting, batch);
+        _hasWaiting = true;
+    }
+    _wake.notify_one();
+    batch.Reset();
+}
+
+void PreferencesWriter::Wait() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return !_hasWaiting && !_busy; });
+}
+
+PreferencesWriter::Status PreferencesWriter::ReadStatus(std::string& error) {
+    std::lock_guard lock(_mutex);
+    if (_status.failing) error.assign(_error);
+    return _status;
+}
+
+void PreferencesWriter::Run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _hasWaiting || _stop; });
+        if (!_hasWaiting) return;  // stopping with nothing left
+        std::swap(_writing, _waiting);
+        _waiting.Reset();
+        _hasWaiting = false;
+        _busy = true;
+        lock.unlock();
+        _idle.notify_all();  // the waiting slot is free
+
+        Write();
+        _writing.Reset();
+
+        lock.lock();
+        _busy = false;
+        if (!_hasWaiting) _idle.notify_all();
+    }
+}
+
+void PreferencesWriter::Merge(const PreferencesBatch& batch) {
+    if (batch.deleteAll) {
+        _failed.Reset();
+        _failedIndex.clear();
+        _failed.deleteAll = true;
+    }
+    _failed.durable = _failed.durable || batch.durable;
+    for (size_t i = 0; i < batch.count; ++i) {
+        const PreferencesChange& change = batch.changes[i];
+        const auto [it, inserted] = _failedIndex.try_emplace(change.key, _failed.count);
+        PreferencesChange& into = inserted ? _failed.Append() : _failed.changes[it->second];
+        into = change;
+    }
+}
+
+void PreferencesWriter::Write() {
+    // Runs without the lock: only the status below is shared.
+    const PreferencesBatch* batch = &_writing;
+    if (_hasFailed) {
+        Merge(_writing);
+        batch = &_failed;
+    }
+    bool ok = batch->Empty() || _store->Write(*batch);
+    if (ok && batch->durable) ok = _store->Checkpoint();
+    if (!ok && !_hasFailed) {
+        Merge(_writing);
+        _hasFailed = true;
+    }
+    if (ok && _hasFailed) {
+        _failed.Reset();
+        _failedIndex.clear();
+        _hasFailed = false;
+    }
+    std::lock_guard lock(_mutex);
+    _status.failing = !ok;
+    _status.unwritten = ok ? 0 : _failed.count + (_failed.deleteAll ? 1 : 0);
+    if (!ok) _error.assign(_store->Error());
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// The save writer (private to the engine): a thread that owns the store's connection and
+// commits the batches the main thread hands over, one transaction per batch, in order.
+//
+// - One batch is being written and at most one waits: a hand-over while one still waits blocks
+//   until the writer takes it, so a killed process loses at most those two frames.
+// - A batch that fails is kept and merged with the later ones (a later change of a key wins);
+//   every hand-over retries it, an empty one too. Failures are only recorded here: the main
+//   thread reads them with TakeStatus and does the reporting.
+// - The thread touches only the store and the members guarded by the mutex.
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "PreferencesFileStore.h"
+
+namespace engine {
+
+class PreferencesWriter {
+public:
+    explicit PreferencesWriter(std::unique_ptr<PreferencesFileStore> store);
+    // Waits for what was handed over, then ends the thread.
+    ~PreferencesWriter();
+    PreferencesWriter(const PreferencesWriter&) = delete;
+    PreferencesWriter& operator=(const PreferencesWriter&) = delete;
+
+    // Main thread: gives `batch` to the writer and gets an emptied spare back in it.
+    void HandOver(PreferencesBatch& batch);
+    // Main thread: waits until every batch handed over has been tried.
+    void Wait();
+
+    struct Status {
+        bool failing = false;
+        size_t unwritten = 0;  // changes of failed batches, kept for the next try
+    };
+    // Main thread: the writer's state after its last try; the failure message into `error`.
+    Status ReadStatus(std::string& error);
+
+private:
+    void Run();
+    void Merge(const PreferencesBatch& batch);
+    void Write();
+
+    std::unique_ptr<PreferencesFileStore> _store;
+    std::mutex _mutex;
+    std::condition_variable _wake;  // the writer: a batch waits, or stop
+    std::condition_variable _idle;  // the main thread: the waiting slot is free, or all is written
+    PreferencesBatch _waiting;      // guarded
+    bool _hasWaiting = false;       // guarded
+    bool _busy = false;             // guarded: a batch is being written
+    bool _stop = false;             // guarded
+    Status _status;                 // guarded
+    std::string _error;             // guarded
+
+    // The writer thread's own.
+    PreferencesBatch _writing;
+    PreferencesBatch _failed;
+    std::unordered_map<std::string, size_t> _failedIndex;
+    bool _hasFailed = false;
+
+    std::thread _thread;  // last: starts once everything above exists
+};
+
+}  // namespace engine
