@@ -7,7 +7,10 @@
 
 namespace bench {
 inline std::atomic<long long> allocations{0};
+inline thread_local long long threadAllocations = 0;
 inline long long Allocations() { return allocations.load(std::memory_order_relaxed); }
+// Those of the calling thread only (a benchmark with a worker thread of its own).
+inline long long ThreadAllocations() { return threadAllocations; }
 }  // namespace bench
 
 // The replacements pair malloc with free on purpose.
@@ -15,6 +18,7 @@ inline long long Allocations() { return allocations.load(std::memory_order_relax
 
 void* operator new(std::size_t size) {
     bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    ++bench::threadAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
