@@ -80,7 +80,9 @@ struct EZRunner {
     static constexpr size_t kAhead = 16;
     static void Prefetch(const Slot& slot, double now) {
         if (slot.step && now - slot.origin < slot.duration) {
+            // The callback object may straddle two lines.
             __builtin_prefetch(slot.step);
+            __builtin_prefetch(reinterpret_cast<const char*>(slot.step) + sizeof(EZStep) / 2);
         } else {
             __builtin_prefetch(slot.queue);
             __builtin_prefetch(reinterpret_cast<const char*>(slot.queue) + 64);
