@@ -829,6 +829,38 @@ TEST_P(PreferencesFailingDisk, IsReportedOnceKeepsTheValuesAndWritesThemWhenItRe
     EXPECT_EQ(Preferences::OpenFile(File())->GetInt("coins"), 7);
 }
 
+// Hand-overs made while the disk fails are merged in order with the one that failed: a later
+// change of a key wins, and a delete-all drops everything before it.
+TEST_F(PreferencesTest, FailedCommitsAreMergedInOrderAndWrittenOnceTheDiskRecovers) {
+    FailingDisk disk;
+    auto prefs = Preferences::OpenFile(File());
+    prefs->SetInt("old", 1);
+    prefs->CommitFrame();
+    prefs->WaitUntilWritten();
+    disk.Fail(SQLITE_FULL, SQLITE_OK);
+    prefs->SetInt("a", 1);
+    prefs->SetString("b", "first");
+    prefs->CommitFrame();
+    prefs->DeleteAll();
+    prefs->SetInt("a", 2);
+    prefs->CommitFrame();
+    prefs->SetString("c", "kept");
+    prefs->DeleteKey("a");
+    prefs->CommitFrame();
+    prefs->SetInt("a", 3);
+    prefs->CommitFrame();
+    prefs->WaitUntilWritten();
+    EXPECT_TRUE(prefs->HasWriteError());
+    EXPECT_EQ(prefs->PendingChangeCount(), 3u);  // the delete-all, "a" and "c"
+    disk.Heal();
+    prefs->CommitFrame();
+    prefs->WaitUntilWritten();
+    EXPECT_FALSE(prefs->HasWriteError());
+    EXPECT_EQ(prefs->PendingChangeCount(), 0u);
+    EXPECT_EQ(FileRows(File()), (std::map<std::string, std::string>{{"a", "1:3"}, {"c", "3:'kept'"}}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, PreferencesFailingDisk,
                          ::testing::Values(DiskFailure{"DiskFull", SQLITE_FULL, SQLITE_OK, false, "disk is full"},
                                            DiskFailure{"WriteError", SQLITE_IOERR_WRITE, SQLITE_OK, false,
