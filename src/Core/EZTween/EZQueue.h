@@ -13,8 +13,8 @@
 // Choices where the plain algorithm would fail:
 // - Clear() or Forward() from inside a step's callback ends that tick at once: nothing of the
 //   old queue runs after it, and steps the callback adds afterwards wait for the next tick.
-// - One runner per queue: a queue cleared and refilled before its runner resumed keeps that
-//   runner (it is advanced once per frame, not twice).
+// - One slot per queue: a queue cleared and refilled before the runner's next pass keeps its
+//   slot (it is advanced once per frame, not twice).
 // - A looped queue makes at most one pass per tick over steps that take no time, so a loop of
 //   zero-length steps cannot freeze the frame; passes that consume time repeat as the elapsed
 //   time demands, so a looped chain still keeps its pace after a long frame.
@@ -28,7 +28,8 @@
 // what the common case needs (the current step, its origin and duration), so a frame touches
 // a step only to call it; anything else (a step ending, a wait, a queue changed since the last
 // pass) goes through the queue itself. The runner is one engine task, alive while any queue
-// runs. Running queues allocate nothing per frame; starting a queue while others run
+// runs; every queue advances at its place among the end-of-frame waiters, and a queue started
+// during a pass is first advanced by the next one. Running queues allocate nothing per frame; starting a queue while others run
 // allocates nothing once the step pool is warm. Main thread only.
 #include <concepts>
 #include <cstddef>
