@@ -343,7 +343,6 @@ TEST_F(LifecycleTest, ADestroyRequestedInsideOnDestroyCompletesInTheSamePass) {
     Step();
     EXPECT_TRUE(Take().empty());
 }
-}
 
 
 TEST_F(LifecycleTest, ARefToADestroyedObjectEqualsNull) {
