@@ -9,6 +9,7 @@ namespace engine {
 void ParticleSystem::MainModule::Fields(FieldVisitor& v) {
     v.Field("duration", duration);
     v.Field("loop", loop);
+    v.Field("startColor", startColor);
 }
 
 void ParticleSystem::Fields(FieldVisitor& v) {

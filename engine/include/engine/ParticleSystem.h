@@ -7,8 +7,11 @@
 // - isPlaying() is true from Play() until Stop(), while the object stays active in the
 //   hierarchy, and, for an effect that does not loop, until its main duration has passed in
 //   scaled game time.
-// - The main module is authored ("main": {"duration", "loop"}) and copied with the object; the
-//   playing state is not (a copy starts stopped).
+// - The main module is authored ("main": {"duration", "loop", "startColor"}) and copied with the
+//   object; the playing state is not (a copy starts stopped). `startColor` is the constant
+//   colour new particles take.
+#include <glm/glm.hpp>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -20,6 +23,7 @@ public:
     struct MainModule {
         float duration = 5;  // seconds of one cycle
         bool loop = false;
+        glm::vec4 startColor{1.0f, 1.0f, 1.0f, 1.0f};
         void Fields(FieldVisitor& v);
     };
 

@@ -1,0 +1,29 @@
+#include "Core/MVVM/Bindings/Tweening/BindTweenBounce.h"
+
+#include "Core/EZTween/EZ.h"
+#include "Core/MVVM/Bindings/Tweening/TweenSteps.h"
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(Core::MVVM::Bindings::Tweening::BindTweenBounce, "BindTweenBounce");
+
+namespace Core::MVVM::Bindings::Tweening {
+
+void BindTweenBounce::OnCommand() {
+    if (_sequence) _sequence->Clear();
+    _sequence = EZTween::EZ::Spawn();
+    _sequence->Tween(0.3f, TweenSteps::SquashAction(transform()));
+}
+
+void BindTweenBounce::OnDisable() {
+    if (!_sequence) return;
+    _sequence->Clear();
+    _sequence.reset();
+    transform().SetLocalScale(glm::vec3(1.0f));
+}
+
+void BindTweenBounce::OnDestroy() {
+    if (_sequence) _sequence->Clear();
+    ABindingCommand<>::OnDestroy();
+}
+
+}  // namespace Core::MVVM::Bindings::Tweening
