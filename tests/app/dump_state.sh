@@ -59,6 +59,12 @@ for table in en["tables"].values():
 manager = objects.get("~ SceneManager ~") or fail("no scene manager service")
 sm = [c for c in manager["components"] if c["type"] == "ServiceSceneManager"][0]
 if sm["properties"].get("Ready") is not True: fail("scene manager %r" % sm["properties"])
+
+# The wallet starts empty: its label model says so and its panel has scaled away and switched off.
+wallet = objects.get("Interface/Wallet") or fail("no wallet")
+balance = [c for c in wallet["components"] if c["type"] == "ModelBalanceLabel"]
+if not balance or balance[0].get("properties", {}).get("Visible") is not False: fail("wallet %r" % wallet["components"])
+if "Interface/Wallet/Panel" in objects: fail("the empty wallet's panel is shown")
 PY
 
 # A file that cannot be written fails the run, naming the file.
