@@ -23,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/TypeRegistry.h"
 #include "support/TempDir.h"
 
 using namespace Core::MVVM::Bindings;
@@ -245,6 +246,30 @@ TEST_F(BindingTest, CameraMaskAndColliderFollowTheirFlag) {
     EXPECT_FALSE(collider.enabled());
     model.Flag.SetValue(false);
     EXPECT_TRUE(collider.enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Designers place bindings in templates by name.
+TEST(BindingRegistry, EveryBindingIsRegisteredForContentByName) {
+    for (const char* name :
+         {"BindActive", "BindActiveFloat", "BindActiveFloatRange", "BindActiveInt", "BindActiveIntRange",
+          "BindActiveScale", "BindActiveScaleFloatRange", "BindActiveScaleIntRange", "BindActiveTRSIntRange",
+          "BindCameraLayerMask", "BindColliderActive", "BindToggleRotator", "BindTweenBounce", "BindTweenBounceInt",
+          "BindTweenBounceScaleRotate", "BindTweenDrop", "BindTweenScale", "BindTweenToggleAngle",
+          "BindTweenToggleScale", "BindTweenTranslate", "BindTweenTRS", "BindSoundActive", "BindSoundOneShot",
+          "BindSoundOneShotAccumulative", "BindParticleActive", "BindParticleActiveFloat", "BindParticleActiveInt",
+          "BindParticleColor", "BindParticleGradient", "BindParticleOneShot", "BindParticleBoolOneShot",
+          "BindParticleIntOneShot", "BindPrefabInjector", "BindMesh", "BindSkinnedMesh", "BindMeshMaterial",
+          "BindSkinnedMaterial", "BindMeshMaterialInt", "BindSkinnedMaterialInt", "BindMeshColor",
+          "BindSkinnedMeshColor", "BindMeshMaterialFloat", "BindSkinnedMeshMaterialFloat", "BindMaterialFloat",
+          "BindBlendShape", "BindMeshColorRandomGradientFloat", "BindSkinnedMeshColorRandomGradientFloat",
+          "BindLabelInt", "BindLabelString", "BindLabelLocalized", "BindLabelAnimated", "BindAnimatorBindBool",
+          "BindAnimatorBindFloat", "BindAnimatorBindInteger", "BindAnimatorBindTrigger", "BindAnimatorControllerInt",
+          "RebindPlayerAnimatorOnControllerChanged", "IKSolver", "BindAnimatorIKGoal", "BindAnimatorIKLook"})
+        EXPECT_NE(engine::TypeRegistry::CreateComponent(name), nullptr) << name;
 }
 
 }  // namespace
