@@ -17,7 +17,7 @@
 #include "Core/MVVM/PropertyVisitor.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/UI/Text.h"
 
 #include "AllocationCounter.h"
 

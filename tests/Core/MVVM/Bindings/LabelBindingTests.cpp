@@ -10,7 +10,7 @@
 #include "Core/MVVM/Bindings/Label/BindLabelString.h"
 #include "engine/Engine.h"
 #include "engine/Localization/LocalizationSettings.h"
-#include "engine/Text.h"
+#include "engine/UI/Text.h"
 #include "engine/Time.h"
 
 using namespace Core::MVVM::Bindings::Label;

@@ -14,7 +14,7 @@
 
 #include "Core/MVVM/ABindingData.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Text.h"
+#include "engine/UI/Text.h"
 
 namespace Core::MVVM::Bindings::Label {
 

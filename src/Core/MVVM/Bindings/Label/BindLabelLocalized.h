@@ -8,7 +8,7 @@
 #include "Core/MVVM/ABindingData.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Localization/LocalizedString.h"
-#include "engine/Text.h"
+#include "engine/UI/Text.h"
 
 namespace Core::MVVM::Bindings::Label {
 
