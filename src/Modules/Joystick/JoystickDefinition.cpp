@@ -7,8 +7,25 @@ ENGINE_REGISTER_ASSET(Modules::Joystick::JoystickDefinition, "JoystickDefinition
 namespace Modules::Joystick {
 
 void JoystickDefinition::SendCommandToListener(const CommandJoystick& command) {
+    // A listener whose receiver died is dropped; the one below it hears the command.
     JoystickListener top;
-    if (Listeners.TryTop(top) && top.IsAlive()) top(command);
+    while (Listeners.TryTop(top)) {
+        if (top.IsAlive()) {
+            top(command);
+            return;
+        }
+        Listeners.Pop();
+    }
+}
+
+void JoystickDefinition::Register(const JoystickListener& listener) {
+    SendCommandToListener(_commandUp);
+    Listeners.Push(listener);
+}
+
+void JoystickDefinition::Release(const JoystickListener& listener) {
+    SendCommandToListener(_commandUp);
+    Listeners.Remove(listener);
 }
 
 }  // namespace Modules::Joystick

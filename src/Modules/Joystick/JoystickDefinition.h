@@ -22,6 +22,12 @@ public:
 
     // Calls the top listener, when there is one and its receiver lives.
     void SendCommandToListener(const CommandJoystick& command);
+    // Every change of the top listener first sends Release to the listener then on top, so a
+    // walking player stops; the new top moves only from the next pointer move.
+    void Register(const JoystickListener& listener);
+    // Removes the lowest equal entry, wherever it stands.
+    void Release(const JoystickListener& listener);
+
     void PointerDown() { SendCommandToListener(_commandDown); }
     void PointerUp() { SendCommandToListener(_commandUp); }
     void PointerMove(const CommandJoystick& command) { SendCommandToListener(command); }

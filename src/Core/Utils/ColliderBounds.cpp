@@ -1,0 +1,20 @@
+#include "Core/Utils/ColliderBounds.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/SphereCollider.h"
+
+namespace Core::Utils {
+
+bool ColliderBounds(const engine::Collider& collider, engine::Bounds& out) {
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
+        out = box->bounds();
+        return true;
+    }
+    if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
+        out = sphere->bounds();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Core::Utils

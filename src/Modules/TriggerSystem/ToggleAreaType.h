@@ -1,0 +1,9 @@
+#pragma once
+// A tag asset: toggle areas and their interactors match by the same tag.
+#include "engine/Asset.h"
+
+namespace Modules::TriggerSystem {
+
+class ToggleAreaType : public engine::Asset {};
+
+}  // namespace Modules::TriggerSystem

@@ -1,0 +1,48 @@
+#include "Modules/TriggerSystem/TriggerArea.h"
+
+#include "Core/DependencyManagement/ZelLocator.h"
+#include "Core/Utils/ColliderBounds.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(Modules::TriggerSystem::TriggerArea, "TriggerArea");
+
+namespace Modules::TriggerSystem {
+
+Core::DependencyManagement::EntitySet<TriggerArea>& TriggerArea::Set() {
+    return Core::DependencyManagement::ZelLocator::Set<TriggerArea>();
+}
+
+void TriggerArea::OnEnable() { Set().Add(this); }
+void TriggerArea::OnDisable() { Set().Remove(this); }
+
+void TriggerArea::Start() {
+    gameObject().layer = kIgnoreRaycastLayer;
+    Hitbox.Reset(GetComponentInChildren<engine::Collider>(true));
+    _resolved = true;
+}
+
+void TriggerArea::Emit(TriggerInvoker& invoker, TriggerState state) {
+    if (Core::MVVM::ObservableCommand<SignalTrigger>* command = reference.Cached())
+        command->Emit(SignalTrigger(this, &invoker, state));
+}
+
+bool TriggerArea::WorldBounds(engine::Bounds& out) {
+    if (!_resolved) return false;
+    const int64_t frame = engine::Time::frameCount();
+    if (frame != _boundsFrame) {
+        _boundsFrame = frame;
+        const engine::Collider* hitbox = Hitbox.Get();
+        _boundsValid = hitbox && Core::Utils::ColliderBounds(*hitbox, _bounds);
+        if (!_boundsValid && !_warned) {
+            _warned = true;
+            engine::Log::Warning("TriggerArea " + gameObject().name() + " has no collider to test", this);
+        }
+    }
+    out = _bounds;
+    return _boundsValid;
+}
+
+}  // namespace Modules::TriggerSystem

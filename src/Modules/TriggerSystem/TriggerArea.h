@@ -1,0 +1,44 @@
+#pragma once
+// A zone: the world box of its collider. Invokers test their position against every enabled zone
+// once per frame and the zone emits Enter, Stay and Exit into a command of its view model.
+//
+// Before its first frame the zone moves its object to the layer default ray casts skip (so taps
+// pass through zones) and takes the first collider on its object or below as its hit box. A zone
+// without a collider is skipped (one warning); one whose command does not resolve keeps its
+// occupants and emits nothing.
+#include "Core/DependencyManagement/EntitySet.h"
+#include "Core/MVVM/ABindingCommand.h"
+#include "Modules/TriggerSystem/SignalTrigger.h"
+#include "engine/Bounds.h"
+#include "engine/Collider.h"
+#include "engine/Object.h"
+
+namespace Modules::TriggerSystem {
+
+class TriggerArea : public Core::MVVM::ABindingCommand<SignalTrigger> {
+public:
+    static constexpr int kIgnoreRaycastLayer = 2;
+
+    static Core::DependencyManagement::EntitySet<TriggerArea>& Set();
+
+    engine::Ref<engine::Collider> Hitbox;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    // Emits a fresh signal on the bound command (nothing when it did not resolve).
+    void Emit(TriggerInvoker& invoker, TriggerState state);
+
+    // The hit box's world box, computed once per frame; false while unresolved or shapeless.
+    bool WorldBounds(engine::Bounds& out);
+
+private:
+    bool _resolved = false;
+    bool _warned = false;
+    int64_t _boundsFrame = -1;
+    bool _boundsValid = false;
+    engine::Bounds _bounds;
+};
+
+}  // namespace Modules::TriggerSystem
