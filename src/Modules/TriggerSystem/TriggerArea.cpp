@@ -4,7 +4,6 @@
 #include "Core/Utils/ColliderBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(Modules::TriggerSystem::TriggerArea, "TriggerArea");
@@ -29,20 +28,15 @@ void TriggerArea::Emit(TriggerInvoker& invoker, TriggerState state) {
         command->Emit(SignalTrigger(this, &invoker, state));
 }
 
-bool TriggerArea::WorldBounds(engine::Bounds& out) {
-    if (!_resolved) return false;
-    const int64_t frame = engine::Time::frameCount();
-    if (frame != _boundsFrame) {
-        _boundsFrame = frame;
-        const engine::Collider* hitbox = Hitbox.Get();
-        _boundsValid = hitbox && Core::Utils::ColliderBounds(*hitbox, _bounds);
-        if (!_boundsValid && !_warned) {
-            _warned = true;
-            engine::Log::Warning("TriggerArea " + gameObject().name() + " has no collider to test", this);
-        }
+void TriggerArea::Refresh(int64_t frame) {
+    if (!_resolved) return;
+    _boundsFrame = frame;
+    const engine::Collider* hitbox = Hitbox.Get();
+    _boundsValid = hitbox && Core::Utils::ColliderBounds(*hitbox, _bounds);
+    if (!_boundsValid && !_warned) {
+        _warned = true;
+        engine::Log::Warning("TriggerArea " + gameObject().name() + " has no collider to test", this);
     }
-    out = _bounds;
-    return _boundsValid;
 }
 
 }  // namespace Modules::TriggerSystem

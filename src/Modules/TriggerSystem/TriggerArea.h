@@ -6,6 +6,8 @@
 // pass through zones) and takes the first collider on its object or below as its hit box. A zone
 // without a collider is skipped (one warning); one whose command does not resolve keeps its
 // occupants and emits nothing.
+#include <cstdint>
+
 #include "Core/DependencyManagement/EntitySet.h"
 #include "Core/MVVM/ABindingCommand.h"
 #include "Modules/TriggerSystem/SignalTrigger.h"
@@ -30,10 +32,16 @@ public:
     // Emits a fresh signal on the bound command (nothing when it did not resolve).
     void Emit(TriggerInvoker& invoker, TriggerState state);
 
-    // The hit box's world box, computed once per frame; false while unresolved or shapeless.
-    bool WorldBounds(engine::Bounds& out);
+    // The hit box's world box, computed once per frame (`frame` is the engine's frame count);
+    // null while unresolved or shapeless.
+    const engine::Bounds* WorldBounds(int64_t frame) {
+        if (frame != _boundsFrame) Refresh(frame);
+        return _boundsValid ? &_bounds : nullptr;
+    }
 
 private:
+    void Refresh(int64_t frame);
+
     bool _resolved = false;
     bool _warned = false;
     int64_t _boundsFrame = -1;

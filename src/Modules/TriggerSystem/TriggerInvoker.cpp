@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 
@@ -10,6 +13,7 @@ ENGINE_REGISTER_COMPONENT(Modules::TriggerSystem::TriggerInvoker, "TriggerInvoke
 namespace Modules::TriggerSystem {
 
 bool TriggerInvoker::IsPending(TriggerArea* area) const {
+    if (_pendingBoxes.empty()) return false;
     for (const auto& ref : _pendingBoxes)
         if (ref.Get() == area) return true;
     return false;
@@ -26,10 +30,13 @@ void TriggerInvoker::ErasePending(TriggerArea* area) {
 
 void TriggerInvoker::Update() {
     const glm::vec3 position = transform().position();
-    engine::Bounds box;
-    for (TriggerArea* area : Hitboxes()) {
-        if (!area->WorldBounds(box)) continue;
-        if (box.Contains(position)) {
+    const int64_t frame = engine::Time::frameCount();
+    auto& zones = Hitboxes();
+    for (TriggerArea* area : zones) {
+        const engine::Bounds* box = area->WorldBounds(frame);
+        if (!box) continue;
+        const glm::vec3 d = glm::abs(position - box->center);
+        if (d.x <= box->extents.x && d.y <= box->extents.y && d.z <= box->extents.z) {
             if (IsPending(area)) {
                 area->Emit(*this, TriggerState::Stay);
             } else {
@@ -50,7 +57,7 @@ void TriggerInvoker::Update() {
             _pendingBoxes.erase(_pendingBoxes.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!Hitboxes().Contains(area)) {
+        if (!zones.Contains(area)) {
             _pendingBoxes.erase(_pendingBoxes.begin() + static_cast<std::ptrdiff_t>(i));
             area->Emit(*this, TriggerState::Exit);
             return;
