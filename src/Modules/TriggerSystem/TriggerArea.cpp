@@ -33,6 +33,8 @@ void TriggerArea::Refresh(int64_t frame) {
     _boundsFrame = frame;
     const engine::Collider* hitbox = Hitbox.Get();
     _boundsValid = hitbox && Core::Utils::ColliderBounds(*hitbox, _bounds);
+    _lo = _bounds.min();
+    _hi = _bounds.max();
     if (!_boundsValid && !_warned) {
         _warned = true;
         engine::Log::Warning("TriggerArea " + gameObject().name() + " has no collider to test", this);

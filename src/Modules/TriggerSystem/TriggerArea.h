@@ -38,6 +38,12 @@ public:
         if (frame != _boundsFrame) Refresh(frame);
         return _boundsValid ? &_bounds : nullptr;
     }
+    // The invokers' test: -1 without a box, else whether the point lies in it (faces included).
+    int Test(int64_t frame, const glm::vec3& p) {
+        if (frame != _boundsFrame) Refresh(frame);
+        if (!_boundsValid) return -1;
+        return p.x >= _lo.x && p.x <= _hi.x && p.y >= _lo.y && p.y <= _hi.y && p.z >= _lo.z && p.z <= _hi.z;
+    }
 
 private:
     void Refresh(int64_t frame);
@@ -47,6 +53,8 @@ private:
     int64_t _boundsFrame = -1;
     bool _boundsValid = false;
     engine::Bounds _bounds;
+    glm::vec3 _lo{0.0f};
+    glm::vec3 _hi{0.0f};
 };
 
 }  // namespace Modules::TriggerSystem

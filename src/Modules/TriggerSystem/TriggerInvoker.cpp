@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/common.hpp>
-
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
@@ -33,17 +31,16 @@ void TriggerInvoker::Update() {
     const int64_t frame = engine::Time::frameCount();
     auto& zones = Hitboxes();
     for (TriggerArea* area : zones) {
-        const engine::Bounds* box = area->WorldBounds(frame);
-        if (!box) continue;
-        const glm::vec3 d = glm::abs(position - box->center);
-        if (d.x <= box->extents.x && d.y <= box->extents.y && d.z <= box->extents.z) {
+        const int inside = area->Test(frame, position);
+        if (inside < 0) continue;
+        if (inside) {
             if (IsPending(area)) {
                 area->Emit(*this, TriggerState::Stay);
             } else {
                 _pendingBoxes.emplace_back(area);
                 area->Emit(*this, TriggerState::Enter);
             }
-        } else if (IsPending(area)) {
+        } else if (!_pendingBoxes.empty() && IsPending(area)) {
             ErasePending(area);
             area->Emit(*this, TriggerState::Exit);
         }
