@@ -18,13 +18,22 @@ void JoystickDefinition::SendCommandToListener(const CommandJoystick& command) {
     }
 }
 
+ServiceJoystick* JoystickDefinition::Surface() {
+    if (!prefab.IsAlive()) return nullptr;
+    ServiceJoystick& surface = Instance();
+    surface.Init(*this);
+    return &surface;
+}
+
 void JoystickDefinition::Register(const JoystickListener& listener) {
     SendCommandToListener(_commandUp);
+    Surface();
     Listeners.Push(listener);
 }
 
 void JoystickDefinition::Release(const JoystickListener& listener) {
     SendCommandToListener(_commandUp);
+    Surface();
     Listeners.Remove(listener);
 }
 

@@ -3,16 +3,17 @@
 // top hears them. Screens that must stop a walking player send PointerUp (a Release with a zero
 // direction) before they show.
 //
-// This holds the listener stack and the commands sent to its top; the on-screen surface that
-// turns touches into commands registers with it.
+// Registering or releasing a listener also makes sure the screen surface exists (made from the
+// template; a definition without one routes commands only) and reports to this asset.
+#include "Core/DependencyManagement/GlobalServiceDefinition.h"
 #include "Core/Utils/ExtractableStack.h"
 #include "Modules/Joystick/CommandJoystick.h"
-#include "engine/Asset.h"
+#include "Modules/Joystick/ServiceJoystick.h"
 #include "engine/Listener.h"
 
 namespace Modules::Joystick {
 
-class JoystickDefinition : public engine::Asset {
+class JoystickDefinition : public Core::DependencyManagement::GlobalServiceDefinition<ServiceJoystick> {
 public:
     using JoystickListener = engine::Listener<void(const CommandJoystick&)>;
 
@@ -27,6 +28,9 @@ public:
     void Register(const JoystickListener& listener);
     // Removes the lowest equal entry, wherever it stands.
     void Release(const JoystickListener& listener);
+
+    // The live surface pointed at this asset; none without a template.
+    ServiceJoystick* Surface();
 
     void PointerDown() { SendCommandToListener(_commandDown); }
     void PointerUp() { SendCommandToListener(_commandUp); }
