@@ -1,6 +1,7 @@
 #include "Core/Utils/ColliderBounds.h"
 
 #include "engine/BoxCollider.h"
+#include "engine/Physics/CapsuleCollider.h"
 #include "engine/SphereCollider.h"
 
 namespace Core::Utils {
@@ -12,6 +13,10 @@ bool ColliderBounds(const engine::Collider& collider, engine::Bounds& out) {
     }
     if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
         out = sphere->bounds();
+        return true;
+    }
+    if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
+        out = capsule->bounds();
         return true;
     }
     return false;
