@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Input.h"
+#include "frontend/Window.h"
 
 namespace app {
 
@@ -104,11 +105,17 @@ InputScript InputScript::Load(const std::string& file) {
     return script;
 }
 
-void InputScript::Apply(long long frame, engine::Input& input) {
+void InputScript::Apply(long long frame, engine::Input& input, frontend::Window* window) {
     while (_next < _events.size() && _events[_next].frame <= frame) {
         const Event& e = _events[_next++];
         switch (e.kind) {
-            case Kind::Touch: input.QueueTouch(e.touch, e.down, e.position); break;
+            // The mouse's touch travels as the window's own mouse events in a window.
+            case Kind::Touch:
+                if (window && e.touch == 0)
+                    window->PostPointer(e.down, e.position);
+                else
+                    input.QueueTouch(e.touch, e.down, e.position);
+                break;
             case Kind::Cancel: input.QueueCancel(e.touch); break;
             case Kind::Key: input.QueueKey(e.key, e.down); break;
         }

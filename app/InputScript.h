@@ -8,7 +8,8 @@
 // A drag (optionally with "touch") goes down at `from` on its frame, moves in equal steps to
 // reach `to` `frames` frames later, and lifts there on the frame after. Positions are pixels of
 // the screen, origin bottom-left (1080 x 1920 headless).
-// Each event is queued on the engine's input just before its frame runs.
+// Each event is queued on the engine's input just before its frame runs (in a window, touch 0
+// as the window's mouse events, in whole pixels).
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 namespace engine {
 class Input;
 }
+namespace frontend {
+class Window;
+}
 
 namespace app {
 
@@ -24,8 +28,9 @@ class InputScript {
 public:
     // Throws std::runtime_error naming the file and line on a bad script.
     static InputScript Load(const std::string& file);
-    // Queues the events of frame `frame` (1-based, as the engine counts).
-    void Apply(long long frame, engine::Input& input);
+    // Queues the events of frame `frame` (1-based, as the engine counts). With a window, pointer
+    // events are posted to it as mouse events and reach the input through its event handling.
+    void Apply(long long frame, engine::Input& input, frontend::Window* window = nullptr);
 
 private:
     enum class Kind { Touch, Cancel, Key };

@@ -39,6 +39,8 @@ std::string Path(const std::string& option, std::string text) {
 const char* UsageText() {
     return "usage: restaurant [options]\n"
            "  --headless          no window, fixed step, as fast as it can\n"
+           "  --resolution WxH    the window's size in pixels (default 540x960)\n"
+           "  --screenshot FILE   at the end of a windowed run, a PNG of the last frame\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of run time (fixed steps, not the wall clock)\n"
            "  --fixed-fps N       the fixed step in frames per second (default 60)\n"
@@ -94,6 +96,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--dump-state") {
             o.dumpState = next();
             if (o.dumpState.empty()) throw std::invalid_argument("--dump-state needs a file name");
+        } else if (arg == "--resolution") {
+            const std::string text = next();
+            const auto x = text.find('x');
+            if (x == std::string::npos) throw std::invalid_argument("--resolution needs WxH, got '" + text + "'");
+            const long long w = Number<long long>(arg, text.substr(0, x)), h = Number<long long>(arg, text.substr(x + 1));
+            if (w < 64 || h < 64 || w > 8192 || h > 8192) throw std::invalid_argument("--resolution must be 64..8192 each way");
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (arg == "--screenshot") {
+            o.screenshot = next();
+            if (o.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
         } else if (arg == "--no-ads-fill") {
             o.adsFill = false;
         } else if (arg == "--log-level") {
@@ -104,6 +117,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option '" + args[i] + "' (see --help)");
         }
     }
+    if (o.headless && !o.screenshot.empty()) throw std::invalid_argument("--screenshot needs the window (leave out --headless)");
     return o;
 }
 

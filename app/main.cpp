@@ -20,6 +20,11 @@
 #include "engine/RandomGenerator.h"
 #include "engine/SceneManager.h"
 #include "engine/StateDump.h"
+#include "engine/Rendering/Screen.h"
+#include "frontend/FramePacer.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/Screenshot.h"
+#include "frontend/Window.h"
 
 #ifndef RESTAURANT_DEFAULT_CONTENT
 #define RESTAURANT_DEFAULT_CONTENT "content"
@@ -35,10 +40,33 @@ engine::LogLevel ParseLevel(const std::string& s) {
     return engine::LogLevel::Info;
 }
 
+// The window's picture size is the engine's screen, set between frames so a frame sees one size.
+void FollowWindowSize(const frontend::Window& window) {
+    if (engine::Screen::width() != window.pixelWidth() || engine::Screen::height() != window.pixelHeight())
+        engine::Screen::SetResolution(window.pixelWidth(), window.pixelHeight());
+}
+
 int Run(const app::Options& options) {
+    // The window opens first: without a display the run ends before anything is loaded.
+    std::unique_ptr<frontend::Window> window;
+    if (!options.headless) {
+        frontend::WindowOptions windowOptions;
+        windowOptions.title = kGameName;
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+        try {
+            window = frontend::Window::Open(windowOptions);
+        } catch (const frontend::NoDisplayError& e) {
+            std::fprintf(stderr, "restaurant: %s\n", e.what());
+            return 1;
+        }
+    }
+    // A scripted run steps like headless in the window too, so it repeats exactly; live play
+    // follows the clock (the engine clamps a stalled frame's delta).
+    const bool scripted = !options.input.empty();
     engine::StderrLogSink sink(ParseLevel(options.logLevel));
     engine::EngineOptions engineOptions;
-    engineOptions.fixedStep = true;  // headless; the windowed front end reads the clock
+    engineOptions.fixedStep = !window || scripted;
     engineOptions.fixedDelta = 1.0 / options.fixedFps;
     engineOptions.seed = options.seed.value_or(0);
     engineOptions.logSink = &sink;
@@ -48,8 +76,7 @@ int Run(const app::Options& options) {
     engine::Engine engine(engineOptions);
     sdk.SetAdsFill(options.adsFill);
     sdk.Initialize();  // ready at the first frame
-    if (!options.headless)
-        std::fprintf(stderr, "restaurant: this build has no window front end; running headless\n");
+    if (window) FollowWindowSize(*window);
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::Preferences::DefaultDataDirectory(kGameName) : std::filesystem::path(options.dataDir);
@@ -64,6 +91,10 @@ int Run(const app::Options& options) {
     std::unique_ptr<app::InputScript> input;
     if (!options.input.empty()) input = std::make_unique<app::InputScript>(app::InputScript::Load(options.input));
 
+    std::unique_ptr<frontend::SceneRenderer> renderer;
+    if (window) renderer = std::make_unique<frontend::SceneRenderer>(engine, *window);
+    frontend::FramePacer pacer;
+
     (void)engine.scenes().LoadSceneAsync(0);
     std::printf("restaurant %s: loading scene %s\n", RESTAURANT_VERSION, engine.content()->sceneName(0).c_str());
     std::fflush(stdout);
@@ -75,11 +106,30 @@ int Run(const app::Options& options) {
         // game time fifteen times faster.
         if (options.seconds && engine.time().realtimeSinceStartup >= *options.seconds - 1e-9) break;
         if (engine.application().quitRequested()) break;
-        if (input) input->Apply(frame, engine.input());
+        if (window) {
+            // Scripted pointer events travel as the mouse's own events; live input is ignored then.
+            if (input) input->Apply(frame, engine.input(), window.get());
+            window->PumpEvents(engine.input(), engine.application(), scripted);
+            if (engine.application().quitRequested()) break;
+            FollowWindowSize(*window);
+        } else if (input) {
+            input->Apply(frame, engine.input());
+        }
         engine.Frame();
+        if (window) {
+            window->Present();
+            pacer.Wait(engine.application().targetFrameRate);
+        }
         if (!bounded && frame % 3600 == 0) std::fflush(stdout);
     }
     engine.preferences().Save();
+    if (window && !options.screenshot.empty()) {
+        // The last frame's state drawn again: the back buffer is undefined after a swap.
+        renderer->StepFrame(engine.time());
+        std::vector<unsigned char> pixels;
+        window->ReadPixels(pixels);
+        frontend::WritePng(options.screenshot, window->pixelWidth(), window->pixelHeight(), pixels);
+    }
     if (!options.dumpState.empty()) {
         // The engine dumps objects and fields; the game adds its view models' observables.
         Core::MVVM::PropertyStateDump viewModels;
