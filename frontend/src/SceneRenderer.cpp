@@ -16,7 +16,14 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Light.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Rendering/Mesh.h"
+#include "engine/Rendering/MeshFilter.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Rendering/Sprite.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -87,7 +94,9 @@ void main() {
 }
 )";
 
-constexpr glm::vec3 kAmbient{0.42f, 0.42f, 0.46f};
+constexpr glm::vec3 kDefaultLightDirection{0.3f, -1.0f, 0.5f};
+constexpr glm::vec3 kAmbient{0.34f, 0.34f, 0.38f};
+constexpr float kDiffuseScale = 0.75f;  // leaves headroom so lit surfaces keep their colour
 constexpr glm::vec4 kBackground{0.55f, 0.74f, 0.86f, 1.0f};
 
 unsigned MakeTexture(int width, int height, const unsigned char* rgba) {
@@ -115,6 +124,24 @@ void InstanceAttributes(GLsizei stride, int extra) {
         glVertexAttribPointer(6 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(glm::vec4) * (4 + i)));
         glVertexAttribDivisor(6 + i, 1);
     }
+}
+
+PrimitiveShape ShapeOf(engine::PrimitiveType type) {
+    switch (type) {
+    case engine::PrimitiveType::Sphere: return PrimitiveShape::Sphere;
+    case engine::PrimitiveType::Capsule: return PrimitiveShape::Capsule;
+    case engine::PrimitiveType::Cylinder: return PrimitiveShape::Cylinder;
+    case engine::PrimitiveType::Cube: return PrimitiveShape::Box;
+    case engine::PrimitiveType::Plane: return PrimitiveShape::Plane;
+    case engine::PrimitiveType::Quad: return PrimitiveShape::Quad;
+    }
+    return PrimitiveShape::Box;
+}
+
+// A renderer's colour: its slot-0 material as it stands (its own copy once it has one).
+glm::vec4 ColorOf(const engine::Renderer& renderer) {
+    const engine::Material* m = renderer.sharedMaterial();
+    return m ? m->color : glm::vec4(1.0f);
 }
 
 // The camera's view and projection for OpenGL's clip space: the camera looks along its +Z.
@@ -211,6 +238,12 @@ void SceneRenderer::BuildMeshes() {
     upload(_quad, quad, _quadInstanceBuffer, sizeof(QuadInstance), 1);
 }
 
+const SceneRenderer::Texture* SceneRenderer::TextureOf(const engine::Sprite& sprite) const {
+    if (sprite.file.empty()) return nullptr;
+    auto it = _textures.find(sprite.name());
+    return it == _textures.end() ? nullptr : &it->second;
+}
+
 void SceneRenderer::AddQuad(unsigned texture, const glm::mat4& model, const glm::vec4& color, const glm::vec4& uv) {
     // Consecutive quads of one texture share a batch; batches keep their storage between frames.
     if (_quadBatchCount == 0 || _quadBatches[_quadBatchCount - 1].texture != texture) {
@@ -225,8 +258,33 @@ void SceneRenderer::AddQuad(unsigned texture, const glm::mat4& model, const glm:
 void SceneRenderer::Collect(engine::GameObject& object, const glm::vec3& cameraPosition, const glm::vec3& cameraUp,
                             const glm::vec3& cameraRight) {
     if (!object.activeInHierarchy()) return;
+    const bool visible = (_cullingMask & (1 << (object.layer & 31))) != 0;
     for (const auto& component : object.components()) {
-        if (auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
+        engine::Component* c = component.get();
+        if (!visible) break;
+        if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c)) {
+            const auto* filter = object.GetComponent<engine::MeshFilter>();
+            const engine::Mesh* shape = filter ? filter->sharedMesh.Get() : nullptr;
+            if (!mesh->enabled() || !shape) continue;
+            _meshInstances[static_cast<size_t>(ShapeOf(shape->primitive))].push_back({object.transform().localToWorldMatrix(), ColorOf(*mesh)});
+        } else if (auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(c)) {
+            const engine::Mesh* shape = skinned->sharedMesh();
+            if (!skinned->enabled() || !shape) continue;
+            _meshInstances[static_cast<size_t>(ShapeOf(shape->primitive))].push_back({object.transform().localToWorldMatrix(), ColorOf(*skinned)});
+        } else if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c)) {
+            const engine::Sprite* picture = sprite->sprite.Get();
+            if (!sprite->enabled() || !picture) continue;
+            const Texture* texture = TextureOf(*picture);
+            // A unit of world size per 100 pixels of the picture, as sprites usually import.
+            const glm::vec2 size = texture ? glm::vec2(texture->width, texture->height) / 100.0f : glm::vec2(1.0f);
+            const glm::mat4 model = object.transform().localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(size, 1.0f));
+            AddQuad(texture ? texture->id : _white, model, sprite->color * picture->color, glm::vec4(0, 0, 1, 1));
+        } else if (auto* light = dynamic_cast<const engine::Light*>(c)) {
+            if (_lightFound || !light->enabled()) continue;
+            _lightFound = true;
+            _lightDirection = light->direction();
+            _lightColor = glm::vec3(light->color) * light->intensity;
+        } else if (auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
             if (!particles->isPlaying()) continue;
             // Billboards on a fountain that repeats each cycle: a pure function of game time,
             // so drawing keeps no state of its own.
@@ -263,6 +321,10 @@ void SceneRenderer::StepFrame(const engine::TimeState&) {
     if (const engine::Camera* camera = engine::Camera::main()) {
         const engine::Transform& ct = camera->transform();
         const glm::mat4 viewProjection = ViewProjection(*camera);
+        _cullingMask = camera->cullingMask;
+        _lightFound = false;
+        _lightDirection = kDefaultLightDirection;
+        _lightColor = glm::vec3(1.0f);
         engine::SceneManager& scenes = _engine.scenes();
         for (int s = 0; s < scenes.sceneCount(); ++s) {
             const engine::Scene& scene = scenes.GetSceneAt(s);
@@ -284,7 +346,8 @@ void SceneRenderer::DrawMeshes(const glm::mat4& viewProjection) {
     glUniformMatrix4fv(_litProgram->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     const glm::vec3 light = glm::normalize(_lightDirection);
     glUniform3fv(_litProgram->Uniform("uLightDirection"), 1, glm::value_ptr(light));
-    glUniform3fv(_litProgram->Uniform("uLightColor"), 1, glm::value_ptr(_lightColor));
+    const glm::vec3 lightColor = _lightColor * kDiffuseScale;
+    glUniform3fv(_litProgram->Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
     glUniform3fv(_litProgram->Uniform("uAmbient"), 1, glm::value_ptr(kAmbient));
     glBindBuffer(GL_ARRAY_BUFFER, _meshInstanceBuffer);
     for (size_t s = 0; s < static_cast<size_t>(PrimitiveShape::Count); ++s) {

@@ -16,6 +16,7 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Sprite;
 class Transform;
 }  // namespace engine
 
@@ -71,6 +72,7 @@ private:
     void BuildMeshes();
     void Collect(engine::GameObject& object, const glm::vec3& cameraPosition, const glm::vec3& cameraUp,
                  const glm::vec3& cameraRight);
+    const Texture* TextureOf(const engine::Sprite& sprite) const;  // null: a flat colour
     void AddQuad(unsigned texture, const glm::mat4& model, const glm::vec4& color, const glm::vec4& uv);
     void DrawMeshes(const glm::mat4& viewProjection);
     void DrawQuads(const glm::mat4& viewProjection);
@@ -88,8 +90,11 @@ private:
     std::vector<MeshInstance> _meshInstances[static_cast<size_t>(PrimitiveShape::Count)];
     std::vector<QuadBatch> _quadBatches;
     size_t _quadBatchCount = 0;
-    glm::vec3 _lightDirection{0.3f, -1.0f, 0.5f};  // towards which the light shines
+    // The frame's directional light (the first enabled one) and the camera's layers.
+    glm::vec3 _lightDirection{0.0f, -1.0f, 0.0f};  // the way the light shines
     glm::vec3 _lightColor{1.0f};
+    bool _lightFound = false;
+    int32_t _cullingMask = -1;
     Stats _stats;
 };
 

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The window front end under a virtual display (xvfb-run) or, without one, SDL's offscreen driver:
+# it boots the shipped game and writes a screenshot of what a player sees; a scripted run in the
+# window leaves the same stored values as the same run headless; without any display it says so.
+set -u
+bin="$1"; src="$2"
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Runs the game in a window: under xvfb-run when there is one, else on SDL's offscreen driver.
+windowed() {
+  if command -v xvfb-run >/dev/null 2>&1; then
+    xvfb-run -a -s "-screen 0 1280x2048x24" "$bin" "$@"
+  else
+    SDL_VIDEODRIVER=offscreen "$bin" "$@"
+  fi
+}
+
+# Without a display, a one-line error that names the ways out, and a non-zero exit.
+if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --frames 5 --data-dir "$work/none" \
+     --content "$src/content" >"$work/none.out" 2>&1; then
+  fail "a run without a display exited 0"
+fi
+grep -q -- "--headless" "$work/none.out" && grep -q "xvfb-run" "$work/none.out" \
+  || { cat "$work/none.out"; fail "no advice without a display"; }
+[ "$(grep -c . "$work/none.out")" = "1" ] || { cat "$work/none.out"; fail "more than one line without a display"; }
+[ -e "$work/none/preferences.db" ] && fail "a run without a display wrote a save file"
+
+# 120 frames of the shipped game; the screenshot is a picture, not one flat colour.
+windowed --frames 120 --data-dir "$work/shot" --content "$src/content" --screenshot "$work/shot.png" \
+  >"$work/shot.out" 2>&1 || { cat "$work/shot.out"; fail "the windowed run did not exit 0"; }
+grep -q '^\[warning\]\|^\[exception\]' "$work/shot.out" && { cat "$work/shot.out"; fail "the windowed run warned"; }
+python3 - "$work/shot.png" <<'PY' || fail "bad screenshot"
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+pos, chunks, idat = 8, {}, b""
+while pos < len(data):
+    n, kind = struct.unpack(">I4s", data[pos:pos + 8]); body = data[pos + 8:pos + 8 + n]; pos += 12 + n
+    if kind == b"IHDR": w, h, depth, colour = struct.unpack(">IIBB", body[:10])
+    if kind == b"IDAT": idat += body
+assert (w, h) == (540, 960), f"size {w}x{h}, not the default 540x960"
+assert depth == 8 and colour == 2, "not 8-bit RGB"
+raw = zlib.decompress(idat); stride = w * 3
+rows, prev = [], bytearray(stride)
+for y in range(h):  # undo the PNG row filters
+    f = raw[y * (stride + 1)]; line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for x in range(stride):
+        a = line[x - 3] if x >= 3 else 0; b = prev[x]; c = prev[x - 3] if x >= 3 else 0
+        if f == 1: line[x] = (line[x] + a) & 255
+        elif f == 2: line[x] = (line[x] + b) & 255
+        elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
+        elif f == 4:
+            p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(bytes(line)); prev = line
+from collections import Counter
+colours = Counter(rows[y][x * 3:x * 3 + 3] for y in range(0, h, 4) for x in range(0, w, 4))
+share = colours.most_common(1)[0][1] / sum(colours.values())
+assert len(colours) > 1 and share < 0.95, f"{len(colours)} colours, the commonest on {share:.0%}: a blank frame"
+PY
+
+# A scripted run in the window (pointer events through SDL's own mouse events) and the same run
+# headless leave the same stored values. Same resolution: script positions are screen pixels.
+cat >"$work/script.jsonl" <<'JSON'
+{"frame": 20, "pointer": [540, 700], "down": true}
+{"frame": 40, "pointer": [700, 900], "down": true}
+{"frame": 60, "pointer": [700, 900], "down": false}
+{"frame": 90, "pointer": [540, 1600], "down": true}
+{"frame": 92, "pointer": [540, 1600], "down": false}
+JSON
+common=(--frames 240 --seed 7 --input "$work/script.jsonl" --content "$src/content")
+"$bin" --headless "${common[@]}" --data-dir "$work/headless" >"$work/headless.out" 2>&1 \
+  || { cat "$work/headless.out"; fail "the headless scripted run did not exit 0"; }
+windowed "${common[@]}" --resolution 1080x1920 --data-dir "$work/window" >"$work/window.out" 2>&1 \
+  || { cat "$work/window.out"; fail "the windowed scripted run did not exit 0"; }
+dump() {
+  python3 - "$1/preferences.db" <<'PY'
+import sqlite3, sys
+for key, value in sqlite3.connect(sys.argv[1]).execute("select key, value from prefs order by key"):
+    print(key, repr(value))
+PY
+}
+dump "$work/headless" >"$work/headless.prefs"; dump "$work/window" >"$work/window.prefs"
+[ -s "$work/headless.prefs" ] || fail "the headless run stored nothing"
+diff "$work/headless.prefs" "$work/window.prefs" || fail "the window run stored other values than the headless run"
+
+# Bad window options.
+"$bin" --resolution 12 >/dev/null 2>&1 && fail "a bad --resolution was accepted"
+"$bin" --headless --screenshot "$work/x.png" >/dev/null 2>&1 && fail "--screenshot was accepted headless"
+echo "window: ok"
