@@ -21,6 +21,7 @@
 #include "engine/SceneManager.h"
 #include "engine/StateDump.h"
 #include "engine/Rendering/Screen.h"
+#include "frontend/AudioOutput.h"
 #include "frontend/FramePacer.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
@@ -92,7 +93,11 @@ int Run(const app::Options& options) {
     if (!options.input.empty()) input = std::make_unique<app::InputScript>(app::InputScript::Load(options.input));
 
     std::unique_ptr<frontend::SceneRenderer> renderer;
-    if (window) renderer = std::make_unique<frontend::SceneRenderer>(engine, *window);
+    std::unique_ptr<frontend::AudioOutput> audio;
+    if (window) {
+        renderer = std::make_unique<frontend::SceneRenderer>(engine, *window);
+        audio = std::make_unique<frontend::AudioOutput>(engine);
+    }
     frontend::FramePacer pacer;
 
     (void)engine.scenes().LoadSceneAsync(0);

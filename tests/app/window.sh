@@ -8,11 +8,12 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Runs the game in a window: under xvfb-run when there is one, else on SDL's offscreen driver.
+# CI machines have no sound card: SDL's dummy device (or its disk writer, below) takes the sound.
 windowed() {
   if command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a -s "-screen 0 1280x2048x24" "$bin" "$@"
+    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" xvfb-run -a -s "-screen 0 1280x2048x24" "$bin" "$@"
   else
-    SDL_VIDEODRIVER=offscreen "$bin" "$@"
+    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" SDL_VIDEODRIVER=offscreen "$bin" "$@"
   fi
 }
 
@@ -84,6 +85,39 @@ PY
 dump "$work/headless" >"$work/headless.prefs"; dump "$work/window" >"$work/window.prefs"
 [ -s "$work/headless.prefs" ] || fail "the headless run stored nothing"
 diff "$work/headless.prefs" "$work/window.prefs" || fail "the window run stored other values than the headless run"
+
+# Sound: a looping source on the level plays through SDL (its disk driver writes what the device
+# would play); muted, it plays silently.
+cp -r "$src/content" "$work/sound"
+mkdir -p "$work/sound/audio"
+python3 - "$work/sound" <<'PY'
+import json, math, struct, sys, wave
+root = sys.argv[1]
+with wave.open(root + "/audio/tone.wav", "wb") as w:
+    w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
+    w.writeframes(b"".join(struct.pack("<h", int(12000 * math.sin(i * 2 * math.pi * 440 / 22050))) for i in range(11025)))
+json.dump({"type": "AudioClip", "id": "tone", "fields": {"file": "tone.wav"}}, open(root + "/assets/tone.json", "w"))
+PY
+sound_run() {  # sound_run <name> <mute>: peak of what the device played
+  python3 - "$work/sound/scenes/Level1.json" "$2" <<'PY'
+import json, sys
+scene = json.load(open(sys.argv[1]))
+scene["objects"] = [o for o in scene["objects"] if o.get("name") != "Speaker"]
+scene["objects"].append({"name": "Speaker", "components": [{"type": "AudioSource", "fields": {
+    "clip": {"asset": "tone"}, "loop": True, "volume": 0.5, "mute": sys.argv[2] == "true"}}]})
+json.dump(scene, open(sys.argv[1], "w"))
+PY
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/$1.raw" windowed --frames 200 --data-dir "$work/$1" \
+    --content "$work/sound" >"$work/$1.out" 2>&1 || { cat "$work/$1.out"; fail "$1: the run did not exit 0"; }
+  python3 - "$work/$1.raw" <<'PY'
+import array, sys
+a = array.array("f"); a.frombytes(open(sys.argv[1], "rb").read())
+print(round(max((abs(x) for x in a), default=0), 2))
+PY
+}
+loud=$(sound_run loud false); quiet=$(sound_run quiet true)
+python3 -c "import sys; sys.exit(not (0.1 < $loud <= 1.0))" || fail "the playing source was not heard (peak $loud)"
+[ "$quiet" = "0.0" ] || fail "the muted source was heard (peak $quiet)"
 
 # Bad window options.
 "$bin" --resolution 12 >/dev/null 2>&1 && fail "a bad --resolution was accepted"
