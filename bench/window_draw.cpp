@@ -54,17 +54,19 @@ void BM_DrawStep(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const long long before = bench::Allocations();
-    long long frames = 0;
+    long long frames = 0, allocations = 0;
     for (auto _ : state) {
+        const long long before = bench::Allocations();
         level.renderer->StepFrame(level.engine->time());
+        allocations += bench::Allocations() - before;
         ++frames;
         state.PauseTiming();
         level.window->Present();  // keeps the driver's queue from growing without bound
         state.ResumeTiming();
     }
     state.counters["meshes"] = static_cast<double>(level.renderer->stats().meshes);
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames) : 0;
+    // Our side of the draw step; the OpenGL driver's own allocations are counted too.
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_DrawStep)->Unit(benchmark::kMicrosecond);
 
