@@ -1,0 +1,67 @@
+#pragma once
+// Interface pictures and rich text on a Dear ImGui draw list, in window pixels from the top-left.
+//
+// Rich text understands <color=#RRGGBB[AA]> or <color=name> ... </color>, <b> ... </b>,
+// <size=N> (canvas units) or <size=N%> ... </size> and <sprite name="..."> (a picture one line high); any other tag is
+// shown as written. Lines break at '\n'. `visibleCharacters` (negative: all) counts characters
+// and inline sprites, for typewriters.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include <imgui.h>
+
+namespace frontend {
+
+enum class FillKind : uint8_t { Horizontal, Vertical, Radial360 };
+
+struct ImageFill {
+    FillKind kind = FillKind::Horizontal;
+    float amount = 1;       // clamped to 0..1
+    int origin = 0;         // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    bool clockwise = true;  // radial
+};
+
+// A picture (or a flat rectangle with texture 0 meaning the white pixel `white`), tinted,
+// with the filled share only.
+void DrawImage(ImDrawList& list, ImTextureID texture, ImVec2 min, ImVec2 max, ImU32 color, const ImageFill& fill);
+
+struct TextStyle {
+    float size = 28;   // pixels
+    float scale = 1;   // pixels per canvas unit, for <size=N>
+    ImU32 color = IM_COL32_WHITE;
+    float alignX = 0;  // 0 left, 0.5 centre, 1 right
+    float alignY = 0;  // 0 top, 0.5 middle, 1 bottom
+    int visibleCharacters = -1;
+    float alpha = 1;   // the canvas groups' alpha, times every colour
+};
+
+// How an inline sprite is drawn: its texture and tint; false when there is no such sprite.
+using SpriteLookup = std::function<bool(std::string_view name, ImTextureID& texture, ImU32& tint)>;
+// The font for a size (the window's nearest baked one).
+using FontLookup = std::function<ImFont*(float size)>;
+
+class RichTextLayout {
+public:
+    void Draw(ImDrawList& list, std::string_view text, ImVec2 min, ImVec2 max, const TextStyle& style,
+              const FontLookup& fonts, const SpriteLookup& sprites);
+
+private:
+    struct Run {
+        std::string_view text;  // empty for a sprite
+        std::string_view sprite;
+        ImU32 color;
+        float size;
+        bool bold;
+        int line;
+        float width;
+        int characters;
+    };
+    std::vector<Run> _runs;  // reused between calls
+    std::vector<ImU32> _colors;
+    std::vector<float> _sizes;
+    std::vector<float> _lineWidths, _lineHeights;
+};
+
+}  // namespace frontend
