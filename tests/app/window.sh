@@ -122,6 +122,20 @@ loud=$(sound_run loud false); quiet=$(sound_run quiet true)
 python3 -c "import sys; sys.exit(not (0.1 < $loud <= 1.0))" || fail "the playing source was not heard (peak $loud)"
 [ "$quiet" = "0.0" ] || fail "the muted source was heard (peak $quiet)"
 
+# Closing the window (SDL turns SIGTERM into the same quit event as the close button) ends the
+# run cleanly: exit 0, the save file written.
+windowed --data-dir "$work/close" --content "$src/content" >"$work/close.out" 2>&1 &
+runner=$!
+for _ in $(seq 300); do grep -q "Level 0 ready" "$work/close.out" && break; sleep 0.1; done
+grep -q "Level 0 ready" "$work/close.out" || { kill $runner; cat "$work/close.out"; fail "the open-ended run did not get ready"; }
+game=""
+for pid in $(pgrep -f -- "$work/close"); do [ "$(cat /proc/$pid/comm 2>/dev/null)" = "restaurant" ] && game=$pid; done
+[ -n "$game" ] || { kill $runner; fail "cannot find the game's process"; }
+kill -TERM $game
+wait $runner || { cat "$work/close.out"; fail "closing the window did not exit 0"; }
+[ "$(python3 -c 'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute("select count(*) from prefs where key = ?", ("Current",)).fetchone()[0])' "$work/close/preferences.db")" = "1" ] \
+  || fail "closing the window did not leave the save file"
+
 # Bad window options.
 "$bin" --resolution 12 >/dev/null 2>&1 && fail "a bad --resolution was accepted"
 "$bin" --headless --screenshot "$work/x.png" >/dev/null 2>&1 && fail "--screenshot was accepted headless"
