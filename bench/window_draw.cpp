@@ -43,17 +43,31 @@ struct DemoLevel {
         renderer = std::make_unique<frontend::SceneRenderer>(*engine, *window);
         (void)engine->scenes().LoadSceneAsync(0);
         for (int i = 0; i < 600; ++i) engine->Frame();  // loader, level, prewarm
+        for (int i = 0; i < 10; ++i) {  // the driver compiles its shaders on first use
+            engine->Frame();
+            window->Present();
+        }
         return true;
     }
 };
 
+// One window for both benchmarks: a virtual display resets when its last client leaves.
+DemoLevel* Shared(std::string& error) {
+    static DemoLevel level;
+    static bool opened = level.Open(error);
+    static std::string why = error;
+    error = why;
+    return opened ? &level : nullptr;
+}
+
 void BM_DrawStep(benchmark::State& state) {
-    DemoLevel level;
     std::string error;
-    if (!level.Open(error)) {
+    DemoLevel* shared = Shared(error);
+    if (!shared) {
         state.SkipWithError(error.c_str());
         return;
     }
+    DemoLevel& level = *shared;
     long long frames = 0, allocations = 0;
     for (auto _ : state) {
         const long long before = bench::Allocations();
@@ -71,12 +85,13 @@ void BM_DrawStep(benchmark::State& state) {
 BENCHMARK(BM_DrawStep)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFrame(benchmark::State& state) {
-    DemoLevel level;
     std::string error;
-    if (!level.Open(error)) {
+    DemoLevel* shared = Shared(error);
+    if (!shared) {
         state.SkipWithError(error.c_str());
         return;
     }
+    DemoLevel& level = *shared;
     for (auto _ : state) {
         level.engine->Frame();
         level.window->Present();
