@@ -1,0 +1,24 @@
+#include "Modules/StackableShowcase/ComponentStackableShowcase.h"
+
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(Modules::StackableShowcase::ComponentStackableShowcase, "ComponentStackableShowcase");
+
+namespace Modules::StackableShowcase {
+
+void ComponentStackableShowcase::Fields(engine::FieldVisitor& v) {
+    MarkerEntity::Fields(v);
+    v.Field("capacityTable", capacityTable);
+}
+
+void ComponentStackableShowcase::Awake() {
+    if (auto* level = capacityTable.NodeProgress()) level->AddListener<&ComponentStackableShowcase::OnLevel>(this);
+}
+
+void ComponentStackableShowcase::OnDestroy() {
+    if (auto* level = capacityTable.NodeProgress()) level->RemoveListener<&ComponentStackableShowcase::OnLevel>(this);
+}
+
+void ComponentStackableShowcase::OnLevel(const int32_t&) { Batch().Capacity.SetValue(capacityTable.Value()); }
+
+}  // namespace Modules::StackableShowcase

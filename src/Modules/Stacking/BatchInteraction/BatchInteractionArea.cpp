@@ -1,0 +1,40 @@
+#include "Modules/Stacking/BatchInteraction/BatchInteractionArea.h"
+
+#include "Modules/Stacking/Core/ColliderBounds.h"
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(Modules::Stacking::BatchInteraction::BatchInteractionArea, "BatchInteractionArea");
+
+namespace Modules::Stacking::BatchInteraction {
+
+void BatchInteractionArea::Fields(engine::FieldVisitor& v) {
+    MarkerEntity::Fields(v);
+    v.Field("interactionMode", interactionMode);
+}
+
+engine::Collider& BatchInteractionArea::Area() {
+    if (auto* c = ResolveComponent<engine::Collider>(false)) return *c;
+    return gameObject().AddComponent<engine::BoxCollider>();
+}
+
+void BatchInteractionArea::Interact(Core::VMStack& stack) {
+    if (!Core::ColliderBounds(Area()).Contains(stack.transform().position())) return;
+    Core::IBatch* batch = Batch();
+    if (!batch) return;
+    Core::VMStackable* item = nullptr;
+    switch (interactionMode) {
+        case BatchInteractionMode::Extract:
+            if (batch->TryExtractQuery([&stack](Core::VMStackable& s) { return stack.CanAppend(s); }, item))
+                stack.Append(*item);
+            return;
+        case BatchInteractionMode::Append:
+            if (!batch->TakesTransfers()) return;
+            if (stack.TryExtractQuery([batch](Core::VMStackable& s) { return batch->CanAppend(s); }, item))
+                batch->Append(*item);
+            return;
+    }
+}
+
+}  // namespace Modules::Stacking::BatchInteraction

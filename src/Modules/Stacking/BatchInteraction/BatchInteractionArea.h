@@ -1,0 +1,28 @@
+#pragma once
+// The zone of a batch in which a carrier's stack exchanges items with it, one item per
+// interactor tick. Membership is the stack's position inside the collider's world box (read
+// fresh). Extract gives the batch's last item the stack can take; Append takes the stack's
+// topmost item the batch accepts, and moves nothing into a full batch unless the batch's owner
+// marked it to take items whatever its fullness. Any carrier with an interactor is served.
+#include "Core/DependencyManagement/MarkerEntity.h"
+#include "Modules/Stacking/BatchInteraction/BatchInteractionMode.h"
+#include "Modules/Stacking/Core/IBatch.h"
+#include "Modules/Stacking/Core/VMStack.h"
+#include "engine/Collider.h"
+#include "engine/FieldVisitor.h"
+
+namespace Modules::Stacking::BatchInteraction {
+
+class BatchInteractionArea : public ::Core::DependencyManagement::MarkerEntity<BatchInteractionArea> {
+public:
+    BatchInteractionMode interactionMode = BatchInteractionMode::Append;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+    Core::IBatch* Batch() { return ResolveParent<Core::IBatch>(); }
+    engine::Collider& Area();
+
+    void Interact(Core::VMStack& stack);
+};
+
+}  // namespace Modules::Stacking::BatchInteraction
