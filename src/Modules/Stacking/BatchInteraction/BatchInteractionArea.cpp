@@ -15,12 +15,21 @@ void BatchInteractionArea::Fields(engine::FieldVisitor& v) {
 }
 
 engine::Collider& BatchInteractionArea::Area() {
-    if (auto* c = ResolveComponent<engine::Collider>(false)) return *c;
-    return gameObject().AddComponent<engine::BoxCollider>();
+    if (engine::Collider* cached = _area.Get()) return *cached;
+    engine::Collider* c = GetComponent<engine::Collider>();
+    if (!c) c = &gameObject().AddComponent<engine::BoxCollider>();
+    _area.Reset(c);
+    _box = dynamic_cast<const engine::BoxCollider*>(c);
+    return *c;
+}
+
+engine::Bounds BatchInteractionArea::AreaBounds() {
+    engine::Collider& area = Area();
+    return _box ? _box->bounds() : Core::ColliderBounds(area);
 }
 
 void BatchInteractionArea::Interact(Core::VMStack& stack) {
-    if (!Core::ColliderBounds(Area()).Contains(stack.transform().position())) return;
+    if (!AreaBounds().Contains(stack.transform().position())) return;
     Core::IBatch* batch = Batch();
     if (!batch) return;
     Core::VMStackable* item = nullptr;

@@ -8,6 +8,8 @@
 #include "Modules/Stacking/BatchInteraction/BatchInteractionMode.h"
 #include "Modules/Stacking/Core/IBatch.h"
 #include "Modules/Stacking/Core/VMStack.h"
+#include "engine/Bounds.h"
+#include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/FieldVisitor.h"
 
@@ -23,6 +25,13 @@ public:
     engine::Collider& Area();
 
     void Interact(Core::VMStack& stack);
+
+private:
+    engine::Bounds AreaBounds();
+
+    engine::Ref<engine::Collider> _area;
+    const engine::BoxCollider* _box = nullptr;  // the cached area when it is a box
+
 };
 
 }  // namespace Modules::Stacking::BatchInteraction

@@ -6,6 +6,7 @@
 #include "Core/Pooling/PoolingExt.h"
 #include "Core/Utils/Helper.h"
 #include "Modules/Stacking/Core/AreaHideStack.h"
+#include "Modules/Stacking/Core/WorldPose.h"
 #include "engine/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(Modules::Stacking::Core::VMStack, "VMStack");
@@ -73,9 +74,11 @@ bool VMStack::CanAppend(const VMStackable& stackable) const {
 VMStackable* VMStack::TopItem() const { return Items.empty() ? nullptr : Items.back().Get(); }
 
 glm::vec3 VMStack::TopPoint(float offset) const {
-    const auto index = static_cast<int>(Items.size()) - 1;
-    const engine::Ref<StackJoint> joint = ::Core::Utils::Helper::ElementAtClamped(Chain, index);
-    const StackJoint* j = joint.Get();
+    const StackJoint* j = nullptr;
+    if (!Chain.empty()) {
+        const size_t last = Items.empty() ? 0 : Items.size() - 1;
+        j = Chain[std::min(last, Chain.size() - 1)].Get();
+    }
     if (!j) return transform().position() + transform().up() * offset;
     return j->transform().position() + j->transform().up() * offset;
 }
@@ -205,7 +208,8 @@ void VMStack::RefreshChain() {
         const VMStackable* item = Items[i].Get();
         if (!below || !joint || !item) continue;
         const engine::Transform& b = below->transform();
-        JointTransform(*joint).SetPositionAndRotation(b.position() + b.rotation() * glm::vec3(0, item->height, 0), b.rotation());
+        const glm::quat rotation = b.rotation();
+        SetWorldPose(JointTransform(*joint), b.position() + rotation * glm::vec3(0, item->height, 0), rotation);
     }
 }
 
@@ -220,7 +224,8 @@ void VMStack::LateUpdate() {
         VMStackable* item = Items[i].Get();
         const StackJoint* joint = Chain[i].Get();
         if (!item || !joint) continue;
-        item->Tf().SetPositionAndRotation(joint->transform().position(), joint->transform().rotation());
+        const engine::Transform& j = joint->transform();
+        SetWorldPose(item->transform(), j.position(), j.rotation());
     }
 }
 

@@ -9,6 +9,8 @@
 #include "Core/Utils/Helper.h"
 #include "Modules/Stacking/Core/VMStack.h"
 #include "Modules/Stacking/Core/VMStackableBatchMulti.h"
+#include "Modules/Stacking/Core/WorldPose.h"
+#include "engine/MathUtil.h"
 #include "engine/Random.h"
 #include "engine/TypeRegistry.h"
 
@@ -75,8 +77,8 @@ void VMStackable::Build(StackableDefinition* definition) {
     const auto* p = palette.Get();
     const int gradients = p ? static_cast<int>(p->items.size()) : 0;
     Skin.SetValue(gradients > 0 ? engine::Random::Range(0, gradients) : 0);
-    Tf().SetLocalScale(glm::vec3(1.0f));
-    Tf().SetRotation(glm::quat(1, 0, 0, 0));
+    transform().SetLocalScale(glm::vec3(1.0f));
+    transform().SetRotation(glm::quat(1, 0, 0, 0));
     Visible.SetValue(true);
     Clear();
 }
@@ -89,7 +91,7 @@ void VMStackable::Clear() {
 }
 
 void VMStackable::Init(const engine::Transform& spawnPoint) {
-    Tf().SetPositionAndRotation(spawnPoint.position(), spawnPoint.rotation());
+    transform().SetPositionAndRotation(spawnPoint.position(), spawnPoint.rotation());
 }
 
 ::Core::MVVM::ObservableData<float>* VMStackable::Channel(StackableUpgradeType type) {
@@ -125,21 +127,21 @@ int32_t VMStackable::TotalCost() const {
 }
 
 glm::vec3 VMStackable::ToParentSpace(glm::vec3 world) {
-    const engine::Transform* parent = Tf().parent();
+    const engine::Transform* parent = transform().parent();
     return parent ? parent->InverseTransformPoint(world) : world;
 }
 
 void VMStackable::Tween(engine::Transform& targetPoint) {
     StartFlight(FlightKind::Point);
     _target = engine::Ref<engine::Transform>(&targetPoint);
-    _startPosition = Tf().localPosition();
-    _startScale = Tf().localScale();
+    _startPosition = transform().localPosition();
+    _startScale = transform().localScale();
     _queue->Tween(FlightDuration, _stepAction);
 }
 
 void VMStackable::TweenRemove(glm::vec3 posTo, bool vibrate) {
     StartFlight(FlightKind::Remove);
-    _startPosition = Tf().localPosition();
+    _startPosition = transform().localPosition();
     _targetPosition = posTo;
     _vibrate = vibrate;
     _queue->Tween(FlightDuration, _stepAction).Call(_landAction);
@@ -154,16 +156,16 @@ void VMStackable::FlyToStack(VMStack& stack) {
     StartFlight(FlightKind::Stack);
     _stack = engine::Ref<VMStack>(&stack);
     _flightWeight = Weight();
-    _startPosition = Tf().position();
-    _startRotation = Tf().rotation();
+    _startPosition = transform().position();
+    _startRotation = transform().rotation();
     _queue->Tween(FlightDuration, _stepAction).Call(_landAction);
 }
 
 void VMStackable::FlyToBatch(VMStackableBatchMulti& batch, glm::vec3 place, glm::vec3 eulerTo) {
     StartFlight(FlightKind::Batch);
     _batch = engine::Ref<VMStackableBatchMulti>(&batch);
-    _startPosition = Tf().position();
-    _startEuler = Tf().eulerAngles();
+    _startPosition = transform().position();
+    _startEuler = transform().eulerAngles();
     _targetPosition = place;
     _targetEuler = eulerTo;
     _queue->Tween(FlightDuration, _stepAction).Call(_landAction);
@@ -196,30 +198,30 @@ void VMStackable::Step(float t) {
             VMStack* stack = _stack.Get();
             if (!stack) return Remove();
             const float e = EZCurve::QuadOutIn(t);
-            Tf().SetPositionAndRotation(Helper::LerpParabolic(_startPosition, stack->TopPoint(height), e, 2.0f),
-                                        glm::normalize(glm::lerp(_startRotation, stack->RootRotation(), t)));
-            Tf().SetLocalScale(glm::vec3(EZCurve::BackOut(t)));
+            SetWorldPose(transform(), Helper::LerpParabolic(_startPosition, stack->TopPoint(height), e, 2.0f),
+                         glm::normalize(glm::lerp(_startRotation, stack->RootRotation(), t)));
+            transform().SetLocalScale(glm::vec3(EZCurve::BackOut(t)));
             return;
         }
         case FlightKind::Batch: {
             if (!_batch.Get()) return Remove();
             const float e = EZCurve::QuadIn(t);
-            Tf().SetPosition(Helper::LerpParabolic(_startPosition, _targetPosition, e, 1.0f));
-            Tf().SetEulerAngles(_startEuler + (_targetEuler - _startEuler) * std::clamp(e, 0.0f, 1.0f));
+            SetWorldPose(transform(), Helper::LerpParabolic(_startPosition, _targetPosition, e, 1.0f),
+                         engine::Mathf::Euler(_startEuler + (_targetEuler - _startEuler) * std::clamp(e, 0.0f, 1.0f)));
             return;
         }
         case FlightKind::Point: {
             engine::Transform* target = _target.Get();
             if (!target) return Remove();
             const float e = EZCurve::QuadIn(t);
-            Tf().SetLocalScale(_startScale + (target->lossyScale() - _startScale) * std::clamp(e, 0.0f, 1.0f));
-            Tf().SetLocalPosition(Helper::LerpParabolic(_startPosition, ToParentSpace(target->position()), e, 1.0f));
+            transform().SetLocalScale(_startScale + (target->lossyScale() - _startScale) * std::clamp(e, 0.0f, 1.0f));
+            transform().SetLocalPosition(Helper::LerpParabolic(_startPosition, ToParentSpace(target->position()), e, 1.0f));
             if (t >= 1.0f) _kind = FlightKind::None;
             return;
         }
         case FlightKind::Remove: {
-            Tf().SetLocalScale(glm::vec3(1.0f - 0.5f * EZCurve::BackIn(t)));
-            Tf().SetLocalPosition(Helper::LerpParabolic(_startPosition, ToParentSpace(_targetPosition), EZCurve::QuadIn(t), 1.0f));
+            transform().SetLocalScale(glm::vec3(1.0f - 0.5f * EZCurve::BackIn(t)));
+            transform().SetLocalPosition(Helper::LerpParabolic(_startPosition, ToParentSpace(_targetPosition), EZCurve::QuadIn(t), 1.0f));
             return;
         }
         case FlightKind::None: return;
