@@ -1,8 +1,8 @@
 // The item world under load. BM_FlightsFrame: 300 items always in flight, half onto 20 carried
 // stacks (each holding 5 landed items on its chain), half into 30 batches, with a new flight
 // started every frame for a 15th of them (an item taken mid-flight and sent on reuses its own
-// tween queue); reports microseconds per frame (the stacks' late updates and every flight step
-// included, no physics) and heap allocations per steady-state frame, which must be zero.
+// tween queue); its time is one frame (the stacks' late updates and every flight step included,
+// the physics system detached) and heap allocations per steady-state frame, which must be zero.
 // BM_InteractorTick: one interactor tick over 200 registered areas, the stack inside none.
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,9 @@
 
 #include "Modules/Stacking/BatchInteraction/BatchInteractionArea.h"
 #include "Modules/Stacking/BatchInteraction/ComponentBatchInteractor.h"
-#include "Modules/Stacking/Core/StackJoint.h"
+#include "engine/Physics/HingeJoint.h"
+#include "engine/Physics/PhysicsWorld.h"
+#include "engine/Physics/Rigidbody.h"
 #include "Modules/Stacking/Core/StackableDefinition.h"
 #include "Modules/Stacking/Core/VMStack.h"
 #include "Modules/Stacking/Core/VMStackable.h"
@@ -28,7 +30,6 @@ using Modules::Stacking::BatchInteraction::BatchInteractionArea;
 using Modules::Stacking::BatchInteraction::BatchInteractionMode;
 using Modules::Stacking::BatchInteraction::ComponentBatchInteractor;
 using Modules::Stacking::Core::StackableDefinition;
-using Modules::Stacking::Core::StackJoint;
 using Modules::Stacking::Core::VMStack;
 using Modules::Stacking::Core::VMStackable;
 using Modules::Stacking::Core::VMStackableBatchMulti;
@@ -44,7 +45,14 @@ struct World {
         item.SetActive(false);
         burger->prefab = &item.AddComponent<VMStackable>();
         burger->weight = 1;
-        joint = &engine.CreateGameObject("Joint").AddComponent<StackJoint>();
+        engine::GameObject& jointObject = engine.CreateGameObject("Joint");
+        joint = &jointObject.AddComponent<engine::HingeJoint>();
+        auto& body = *jointObject.GetComponent<engine::Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetAngularDrag(0.5f);
+        joint->SetAxis({1, 0, 0});
+        joint->SetUseSpring(true);
+        joint->SetSpring({60, 4, 0});
     }
     ~World() { burger.reset(); }
 
@@ -56,7 +64,8 @@ struct World {
         root.transform().SetParent(&go.transform(), false);
         auto& stack = go.AddComponent<VMStack>();
         stack.jointPrefab = joint;
-        stack.jointRoot = &root.AddComponent<StackJoint>();
+        root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+        stack.jointRoot = &root.AddComponent<engine::HingeJoint>();
         stack.channelCapacity.levels = {1000};
         stack.capacityBooster.commonValue = 1;
         go.AddComponent<ComponentBatchInteractor>();
@@ -73,7 +82,7 @@ struct World {
     }
 
     std::unique_ptr<StackableDefinition> burger = std::make_unique<StackableDefinition>();
-    StackJoint* joint = nullptr;
+    engine::HingeJoint* joint = nullptr;
 };
 
 void BM_FlightsFrame(benchmark::State& state) {
@@ -124,6 +133,7 @@ void BM_FlightsFrame(benchmark::State& state) {
         engine.Frame();
     };
     for (int i = 0; i < 3 * kPeriod; ++i) frame();  // every flyer re-sent a few times
+    engine.DetachSystem(&engine.physics());  // the joints hold still: physics steps aside
 
     const long long before = bench::Allocations();
     long long frames = 0;
@@ -132,8 +142,6 @@ void BM_FlightsFrame(benchmark::State& state) {
         ++frames;
     }
     const long long allocations = bench::Allocations() - before;
-    state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     ReportAllocations(state, allocations, frames);
 }
 BENCHMARK(BM_FlightsFrame)->Unit(benchmark::kMicrosecond);
@@ -162,8 +170,6 @@ void BM_InteractorTick(benchmark::State& state) {
         ++ticks;
     }
     const long long allocations = bench::Allocations() - before;
-    state.counters["us_per_tick"] = benchmark::Counter(static_cast<double>(ticks) * 1e-6,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     ReportAllocations(state, allocations, ticks);
 }
 BENCHMARK(BM_InteractorTick)->Unit(benchmark::kMicrosecond);

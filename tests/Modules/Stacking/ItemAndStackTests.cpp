@@ -113,7 +113,9 @@ TEST_F(StackingTest, ItemsCountWhileFlyingAndLandAfterTheFlightAtAnyTimeScale) {
         EXPECT_FLOAT_EQ(stack.PendingWeight(), 0.0f);
         EXPECT_TRUE(stack.IsHolding.Value());
         // The landed items ride their joints: the second one a height above the root.
-        EXPECT_NEAR(glm::distance(b.Tf().position(), stack.jointRoot->transform().position() + glm::vec3(0, b.height, 0)), 0.0f, 1e-4f);
+        StepSeconds(0.5);
+        const engine::Transform& root = stack.jointRoot->transform();
+        EXPECT_NEAR(glm::distance(b.Tf().position(), root.position() + root.up() * b.height), 0.0f, 0.02f);
         stack.OnAppend.RemoveListener<&Counter::Hit>(&counter);
         stack.Clear();
         engine().Destroy(&stack.gameObject());
@@ -157,7 +159,7 @@ TEST_F(StackingTest, ExtractingFromTheMiddleClosesTheGapAndFreesAJoint) {
     VMStackable& c = Spawn(burger);
     for (VMStackable* item : {&a, &b, &c}) stack.Append(*item);
     Land();
-    Step();
+    StepSeconds(0.5);  // the joints settle
     ASSERT_EQ(stack.Count.Value(), 3);
     ASSERT_EQ(stack.Chain.size(), 3u);
     const glm::vec3 secondPlace = b.Tf().position();
@@ -170,7 +172,7 @@ TEST_F(StackingTest, ExtractingFromTheMiddleClosesTheGapAndFreesAJoint) {
     EXPECT_EQ(stack.Chain.size(), 3u) << "the joint goes at the next late update";
     Step();
     EXPECT_EQ(stack.Chain.size(), 2u);
-    EXPECT_NEAR(glm::distance(c.Tf().position(), secondPlace), 0.0f, 1e-4f) << "the top item moved down";
+    EXPECT_NEAR(glm::distance(c.Tf().position(), secondPlace), 0.0f, 0.02f) << "the top item moved down";
     EXPECT_EQ(stack.Chain[0].Get(), stack.jointRoot.Get()) << "the root stays";
 
     EXPECT_FALSE(stack.TryExtractQuery(nullptr, taken)) << "no query takes nothing";
@@ -228,7 +230,7 @@ TEST_F(StackingTest, ADestroyedStackReturnsItsJointsAndItems) {
     Land();
     Step();
     ASSERT_EQ(stack.Chain.size(), 2u);
-    auto& joints = Core::Pooling::PrefabPool<Modules::Stacking::Core::StackJoint>::Instance(*stack.jointPrefab.Get());
+    auto& joints = Core::Pooling::PrefabPool<engine::HingeJoint>::Instance(*stack.jointPrefab.Get());
     const size_t idleJoints = joints.IdleCount();
     VMStackable& arriving = Spawn(fries);
     stack.Append(arriving);

@@ -49,13 +49,17 @@ protected:
                   R"({"type": "ProgressionNode", "id": "node_cap", "fields": {"guid": "cap", "initialStep": 0, "analyticsName": "Cap"}})");
         dir.Write("templates/Burger.json",
                   R"({"name": "Burger", "components": [{"type": "VMStackable", "fields": {"cost1": 3, "cost2": 4, "cost3": 9, "cost4": 9}}]})");
-        dir.Write("templates/Joint.json", R"({"name": "Joint", "components": [{"type": "StackJoint"}]})");
+        dir.Write("templates/Joint.json", R"({"name": "Joint", "components": [
+            {"type": "Rigidbody", "fields": {"useGravity": false, "angularDrag": 0.5}},
+            {"type": "HingeJoint", "fields": {"axis": [1, 0, 0], "useLimits": true, "limits": {"min": -20, "max": 20},
+              "useSpring": true, "spring": {"spring": 60, "damper": 4, "targetPosition": 0}}}]})");
         dir.Write("templates/Stack.json", R"({"name": "Stack", "components": [
             {"type": "VMStack", "fields": {"jointPrefab": {"template": "Joint"}, "jointRoot": {"ref": "root"},
               "channelCapacity": {"node": {"asset": "node_cap"}, "levels": [4, 2, 0]},
               "capacityBooster": {"definition": null, "commonValue": 1, "boostedValue": 1}}},
             {"type": "ComponentBatchInteractor"}],
-          "children": [{"id": "root", "name": "Root", "position": [0, 1, 0.5], "components": [{"type": "StackJoint"}]}]})");
+          "children": [{"id": "root", "name": "Root", "position": [0, 1, 0.5], "components": [
+            {"type": "Rigidbody", "fields": {"isKinematic": true}}, {"type": "HingeJoint"}]}]})");
         engine().LoadContent(dir.path().string());
         (void)engine().scenes().LoadSceneAsync(0);
         Step();

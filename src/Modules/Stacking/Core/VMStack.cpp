@@ -42,9 +42,9 @@ void VMStack::Awake() {
 }
 
 void VMStack::OnDestroy() {
-    StackJoint* prefab = jointPrefab.Get();
+    engine::HingeJoint* prefab = jointPrefab.Get();
     for (size_t i = 1; i < Chain.size(); ++i)
-        if (StackJoint* joint = Chain[i].Get(); joint && prefab) ::Core::Pooling::PoolingExt::RemovePoolable(*prefab, joint);
+        if (engine::HingeJoint* joint = Chain[i].Get(); joint && prefab) ::Core::Pooling::PoolingExt::RemovePoolable(*prefab, joint);
     if (!Chain.empty()) Chain.resize(1);
     Clear();
 }
@@ -74,7 +74,7 @@ bool VMStack::CanAppend(const VMStackable& stackable) const {
 VMStackable* VMStack::TopItem() const { return Items.empty() ? nullptr : Items.back().Get(); }
 
 glm::vec3 VMStack::TopPoint(float offset) const {
-    const StackJoint* j = nullptr;
+    const engine::HingeJoint* j = nullptr;
     if (!Chain.empty()) {
         const size_t last = Items.empty() ? 0 : Items.size() - 1;
         j = Chain[std::min(last, Chain.size() - 1)].Get();
@@ -84,7 +84,7 @@ glm::vec3 VMStack::TopPoint(float offset) const {
 }
 
 glm::quat VMStack::RootRotation() const {
-    const StackJoint* root = jointRoot.Get();
+    const engine::HingeJoint* root = jointRoot.Get();
     return root ? root->transform().rotation() : transform().rotation();
 }
 
@@ -189,27 +189,33 @@ void VMStack::RefreshHidden() {
 }
 
 void VMStack::RefreshChain() {
-    StackJoint* prefab = jointPrefab.Get();
+    engine::HingeJoint* prefab = jointPrefab.Get();
     while (Chain.size() < Items.size() && prefab) {
-        StackJoint* last = Chain.back().Get();
-        StackJoint& joint = ::Core::Pooling::PoolingExt::SpawnPoolable(*prefab);
-        if (last) JointTransform(joint).SetPositionAndRotation(last->transform().position(), last->transform().rotation());
-        Chain.push_back(engine::Ref<StackJoint>(&joint));
+        engine::HingeJoint* last = Chain.back().Get();
+        engine::HingeJoint& joint = ::Core::Pooling::PoolingExt::SpawnPoolable(*prefab);
+        if (last) {
+            // Made where it will hang (not inside the joint below), so its item does not dip.
+            const engine::Transform& below = last->transform();
+            const VMStackable* item = Items[Chain.size()].Get();
+            const float height = item ? item->height : 0.0f;
+            SetWorldPose(joint.transform(), below.position() + below.up() * height, below.rotation());
+            joint.SetConnectedBody(last->GetComponent<engine::Rigidbody>());
+        }
+        joint.SetAutoConfigureConnectedAnchor(false);
+        Chain.push_back(engine::Ref<engine::HingeJoint>(&joint));
     }
     while (Chain.size() > Items.size() && Chain.size() > 1) {
-        StackJoint* joint = Chain.back().Get();
+        engine::HingeJoint* joint = Chain.back().Get();
         Chain.pop_back();
         if (joint && prefab) ::Core::Pooling::PoolingExt::RemovePoolable(*prefab, joint);
     }
-    // Each joint hangs the height of its item above the joint below.
-    for (size_t i = 1; i < Chain.size() && i < Items.size(); ++i) {
-        StackJoint* below = Chain[i - 1].Get();
-        StackJoint* joint = Chain[i].Get();
+    // Each joint hangs its item's height above the joint below; a root joint held by the world
+    // keeps its place (a world-space anchor would pin it to the origin).
+    for (size_t i = 0; i < Chain.size() && i < Items.size(); ++i) {
+        engine::HingeJoint* joint = Chain[i].Get();
         const VMStackable* item = Items[i].Get();
-        if (!below || !joint || !item) continue;
-        const engine::Transform& b = below->transform();
-        const glm::quat rotation = b.rotation();
-        SetWorldPose(JointTransform(*joint), b.position() + rotation * glm::vec3(0, item->height, 0), rotation);
+        if (!joint || !item || !joint->connectedBody()) continue;
+        joint->SetConnectedAnchor(glm::vec3(0, item->height, 0));
     }
 }
 
@@ -222,7 +228,7 @@ void VMStack::LateUpdate() {
     const size_t n = std::min(Items.size(), Chain.size());
     for (size_t i = 0; i < n; ++i) {
         VMStackable* item = Items[i].Get();
-        const StackJoint* joint = Chain[i].Get();
+        const engine::HingeJoint* joint = Chain[i].Get();
         if (!item || !joint) continue;
         const engine::Transform& j = joint->transform();
         SetWorldPose(item->transform(), j.position(), j.rotation());

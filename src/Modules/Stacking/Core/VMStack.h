@@ -25,7 +25,8 @@
 #include "Modules/Boosters/BoostedValue.h"
 #include "Modules/Progression/ProgressionTable.h"
 #include "Modules/SkinSelector/SkinItemSetting.h"
-#include "Modules/Stacking/Core/StackJoint.h"
+#include "engine/Physics/HingeJoint.h"
+#include "engine/Physics/Rigidbody.h"
 #include "Modules/Stacking/Core/VMStackable.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
@@ -36,8 +37,8 @@ class VMStack : public ::Core::MVVM::AViewModel {
 public:
     using Query = std::function<bool(VMStackable&)>;
 
-    engine::Ref<StackJoint> jointPrefab;
-    engine::Ref<StackJoint> jointRoot;
+    engine::Ref<engine::HingeJoint> jointPrefab;
+    engine::Ref<engine::HingeJoint> jointRoot;
     bool vibrate = false;
     Progression::ProgressionTable<int32_t> channelCapacity;
     Boosters::BoostedValue<float> capacityBooster;
@@ -53,7 +54,7 @@ public:
     ::Core::MVVM::ObservableCommand<> OnExtract;
 
     std::vector<engine::Ref<VMStackable>> Items;
-    std::vector<engine::Ref<StackJoint>> Chain;
+    std::vector<engine::Ref<engine::HingeJoint>> Chain;
 
     void Fields(engine::FieldVisitor& v) override;
     void Properties(::Core::MVVM::PropertyVisitor& v) override;

@@ -1,5 +1,0 @@
-#include "Modules/Stacking/Core/StackJoint.h"
-
-#include "engine/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(Modules::Stacking::Core::StackJoint, "StackJoint");
