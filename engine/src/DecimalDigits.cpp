@@ -68,29 +68,24 @@ void ParseScientific(DecimalDigits& out, const char* begin, const char* end) {
 }
 }  // namespace
 
-void DecimalDigits::SetShortest(double value) {
-    negative = std::signbit(value);
-    const double magnitude = std::fabs(value);
-    count = 0;
-    scale = 0;
+// Shortest round-trip digits of either float width (to_chars picks the width's own shortest form).
+template <typename Real>
+void DecimalDigits::SetShortestOf(Real value) {
+    DecimalDigits& out = *this;
+    out.negative = std::signbit(value);
+    const Real magnitude = std::fabs(value);
+    out.count = 0;
+    out.scale = 0;
     if (magnitude == 0 || !std::isfinite(magnitude)) return;
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
-    ParseScientific(*this, text, result.ptr);
-    TrimTrailingZeros();
+    ParseScientific(out, text, result.ptr);
+    out.TrimTrailingZeros();
 }
 
-void DecimalDigits::SetShortest(float value) {
-    negative = std::signbit(value);
-    const float magnitude = std::fabs(value);
-    count = 0;
-    scale = 0;
-    if (magnitude == 0 || !std::isfinite(magnitude)) return;
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
-    ParseScientific(*this, text, result.ptr);
-    TrimTrailingZeros();
-}
+void DecimalDigits::SetShortest(double value) { SetShortestOf(value); }
+
+void DecimalDigits::SetShortest(float value) { SetShortestOf(value); }
 
 void DecimalDigits::SetInteger(uint64_t magnitude, bool isNegative) {
     negative = isNegative;

@@ -40,6 +40,8 @@ struct DecimalDigits {
     double ToDouble() const;
 
 private:
+    template <typename Real>
+    void SetShortestOf(Real value);
     void TrimTrailingZeros();
 };
 
