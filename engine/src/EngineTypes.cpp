@@ -36,6 +36,7 @@
 #include "engine/UI/GraphicRaycaster.h"
 #include "engine/UI/GridLayoutGroup.h"
 #include "engine/UI/HorizontalLayoutGroup.h"
+#include "engine/UI/LayoutElement.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/ScrollRect.h"
@@ -69,6 +70,7 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
         TypeRegistry::RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
         TypeRegistry::RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
+        TypeRegistry::RegisterComponent<LayoutElement>("LayoutElement");
         TypeRegistry::RegisterAsset<Sprite>("Sprite");
         TypeRegistry::RegisterComponent<SplineContainer>("SplineContainer");
         TypeRegistry::RegisterComponent<Animator>("Animator");

@@ -8,6 +8,7 @@
 #include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/GridLayoutGroup.h"
 #include "engine/UI/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/UI/LayoutElement.h"
 #include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
@@ -43,7 +44,10 @@ void LayoutGroup::ForEachChild(F&& f) const {
     for (Transform* t : transform().children()) {
         GameObject& go = t->gameObject();
         if (!go.activeInHierarchy()) continue;
-        if (RectTransform* r = RectTransform::Of(go)) f(*r);
+        RectTransform* r = RectTransform::Of(go);
+        if (!r) continue;
+        if (const LayoutElement* e = r->layoutElement(); e && e->ignoreLayout) continue;
+        f(*r);
     }
 }
 

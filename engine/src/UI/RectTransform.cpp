@@ -9,6 +9,7 @@
 #include "ScreenSize.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/ContentSizeFitter.h"
+#include "engine/UI/LayoutElement.h"
 #include "engine/UI/LayoutGroup.h"
 #include "engine/UI/Text.h"
 
@@ -37,6 +38,9 @@ RectTransform* RectTransform::Of(const GameObject& go) {
 }
 
 LayoutGroup* RectTransform::layoutGroup() const { return _layout && _layout->isActiveAndEnabled() ? _layout : nullptr; }
+LayoutElement* RectTransform::layoutElement() const {
+    return _element && _element->isActiveAndEnabled() ? _element : nullptr;
+}
 ContentSizeFitter* RectTransform::contentSizeFitter() const {
     return _fitter && _fitter->isActiveAndEnabled() ? _fitter : nullptr;
 }

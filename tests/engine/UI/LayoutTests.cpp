@@ -6,6 +6,7 @@
 #include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/GridLayoutGroup.h"
 #include "engine/UI/HorizontalLayoutGroup.h"
+#include "engine/UI/LayoutElement.h"
 #include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/VerticalLayoutGroup.h"
@@ -49,6 +50,22 @@ TEST_F(LayoutTest, VerticalGroupStacksFiveChildrenDownFromThePadding) {
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
     EXPECT_EQ(At(0), Rect(10, 720, 970, 50));
     EXPECT_EQ(At(4), Rect(10, 545, 970, 30));
+}
+
+TEST_F(LayoutTest, AnElementIgnoringLayoutKeepsItsRectangleAndTakesNoPlace) {
+    auto& panel = Panel();
+    auto& element = children[1]->gameObject().AddComponent<engine::LayoutElement>();
+    element.ignoreLayout = true;
+    const Rect own = At(1);
+    auto& group = panel.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    EXPECT_EQ(At(1), own);
+    EXPECT_EQ(At(2), Rect(0, 800 - 50 - 40, 80, 40)) << "the next child moves up into its place";
+    EXPECT_EQ(group.PreferredSize(), vec2(100, 50 + 40 + 70 + 30));
+
+    element.SetEnabled(false);  // a disabled element takes part again
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    EXPECT_EQ(At(1), Rect(0, 800 - 50 - 60, 120, 60));
 }
 
 TEST_F(LayoutTest, HorizontalGroupRowsFiveChildrenWithSpacingAndAlignment) {

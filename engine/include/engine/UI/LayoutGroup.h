@@ -1,6 +1,7 @@
 #pragma once
-// LayoutGroup: places the active children (those with a RectTransform) of its element. The base
-// of the horizontal, vertical and grid groups.
+// LayoutGroup: places the active children (those with a RectTransform) of its element, less
+// those whose enabled LayoutElement ignores layout. The base of the horizontal, vertical and
+// grid groups.
 //
 // Children are placed from the top-left corner inside `padding`; the block of children as a whole
 // is aligned by `childAlignment` in the space left over. A placed child gets top-left anchors and

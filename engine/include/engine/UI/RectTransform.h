@@ -24,6 +24,7 @@ class CanvasGroup;
 class ContentSizeFitter;
 class Graphic;
 class GameObject;
+class LayoutElement;
 class LayoutGroup;
 class Text;
 
@@ -65,6 +66,7 @@ public:
     static RectTransform* Of(const GameObject& go);
     // The linked parts, when enabled (null otherwise).
     LayoutGroup* layoutGroup() const;
+    LayoutElement* layoutElement() const;
     ContentSizeFitter* contentSizeFitter() const;
     Text* text() const;
     RectTransform* parentRect() const;
@@ -79,6 +81,7 @@ private:
     friend class ContentSizeFitter;
     friend class EventSystem;
     friend class Graphic;
+    friend class LayoutElement;
     friend class LayoutGroup;
     friend class ScrollRect;
     friend class Text;
@@ -89,6 +92,7 @@ private:
     Graphic* _graphic = nullptr;
     Text* _text = nullptr;
     LayoutGroup* _layout = nullptr;
+    LayoutElement* _element = nullptr;
     ContentSizeFitter* _fitter = nullptr;
     bool _clips = false;  // a scroll view's viewport: children outside it take no pointer
 };

@@ -16,6 +16,9 @@
 #include "Core/MVVM/Bindings/BindActiveTRSIntRange.h"
 #include "Core/MVVM/Bindings/BindCameraLayerMask.h"
 #include "Core/MVVM/Bindings/BindColliderActive.h"
+#include "Core/MVVM/Bindings/BindLayoutElementExclude.h"
+#include "Core/MVVM/Bindings/BindLayoutGroupEnabled.h"
+#include "Core/MVVM/Bindings/BindScrollRectEnabled.h"
 #include "Core/MVVM/Bindings/ComparsionMode.h"
 #include "Core/Pooling/PrefabPool.h"
 #include "engine/BoxCollider.h"
@@ -24,6 +27,10 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UI/LayoutElement.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/ScrollRect.h"
+#include "engine/UI/VerticalLayoutGroup.h"
 #include "support/TempDir.h"
 
 using namespace Core::MVVM::Bindings;
@@ -248,6 +255,39 @@ TEST_F(BindingTest, CameraMaskAndColliderFollowTheirFlag) {
     EXPECT_TRUE(collider.enabled());
 }
 
+TEST_F(BindingTest, LayoutAndScrollSwitchesFollowTheirFlag) {
+    auto& exclude = Bound<BindLayoutElementExclude>("Flag");
+    auto& inverted = Bind<BindLayoutElementExclude>("Flag");
+    inverted.invert = true;
+    Activate(inverted);
+    auto* element = exclude.gameObject().GetComponent<engine::LayoutElement>();
+    auto* invertedElement = inverted.gameObject().GetComponent<engine::LayoutElement>();
+    ASSERT_NE(element, nullptr) << "a layout element is added when missing";
+    ASSERT_NE(invertedElement, nullptr);
+    EXPECT_FALSE(element->ignoreLayout);
+    EXPECT_TRUE(invertedElement->ignoreLayout);
+
+    auto& group = Bind<BindLayoutGroupEnabled>("Flag");
+    group.gameObject().AddComponent<engine::RectTransform>();
+    auto& layout = group.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    Activate(group);
+    EXPECT_FALSE(layout.enabled());
+    auto& noGroup = Bound<BindLayoutGroupEnabled>("Flag");  // nothing to switch, nothing added
+
+    auto& scroll = Bound<BindScrollRectEnabled>("Flag");
+    auto* view = scroll.gameObject().GetComponent<engine::ScrollRect>();
+    ASSERT_NE(view, nullptr) << "a scroll view is added when missing";
+    EXPECT_FALSE(view->enabled());
+
+    model.Flag.SetValue(true);
+    EXPECT_TRUE(element->ignoreLayout);
+    EXPECT_FALSE(invertedElement->ignoreLayout);
+    EXPECT_TRUE(layout.enabled());
+    EXPECT_TRUE(view->enabled());
+    EXPECT_EQ(noGroup.gameObject().GetComponent<engine::LayoutGroup>(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
 }  // namespace
 
 namespace {
@@ -257,7 +297,8 @@ TEST(BindingRegistry, EveryBindingIsRegisteredForContentByName) {
     for (const char* name :
          {"BindActive", "BindActiveFloat", "BindActiveFloatRange", "BindActiveInt", "BindActiveIntRange",
           "BindActiveScale", "BindActiveScaleFloatRange", "BindActiveScaleIntRange", "BindActiveTRSIntRange",
-          "BindCameraLayerMask", "BindColliderActive", "BindToggleRotator", "BindTweenBounce", "BindTweenBounceInt",
+          "BindCameraLayerMask", "BindColliderActive", "BindLayoutElementExclude", "BindLayoutGroupEnabled",
+          "BindScrollRectEnabled", "BindToggleRotator", "BindTweenBounce", "BindTweenBounceInt",
           "BindTweenBounceScaleRotate", "BindTweenDrop", "BindTweenScale", "BindTweenToggleAngle",
           "BindTweenToggleScale", "BindTweenTranslate", "BindTweenTRS", "BindSoundActive", "BindSoundOneShot",
           "BindSoundOneShotAccumulative", "BindParticleActive", "BindParticleActiveFloat", "BindParticleActiveInt",
@@ -266,7 +307,7 @@ TEST(BindingRegistry, EveryBindingIsRegisteredForContentByName) {
           "BindSkinnedMaterial", "BindMeshMaterialInt", "BindSkinnedMaterialInt", "BindMeshColor",
           "BindSkinnedMeshColor", "BindMeshMaterialFloat", "BindSkinnedMeshMaterialFloat", "BindMaterialFloat",
           "BindBlendShape", "BindMeshColorRandomGradientFloat", "BindSkinnedMeshColorRandomGradientFloat",
-          "BindLabelInt", "BindLabelString", "BindLabelLocalized", "BindLabelAnimated", "BindAnimatorBindBool",
+          "BindLabelInt", "BindLabelString", "BindLabelColor", "BindLabelLocalized", "BindLabelAnimated", "BindAnimatorBindBool",
           "BindAnimatorBindFloat", "BindAnimatorBindInteger", "BindAnimatorBindTrigger", "BindAnimatorControllerInt",
           "RebindPlayerAnimatorOnControllerChanged", "IKSolver", "BindAnimatorIKGoal", "BindAnimatorIKLook"})
         EXPECT_NE(engine::TypeRegistry::CreateComponent(name), nullptr) << name;

@@ -5,6 +5,7 @@
 
 #include "BindingFixture.h"
 #include "Core/MVVM/Bindings/Label/BindLabelAnimated.h"
+#include "Core/MVVM/Bindings/Label/BindLabelColor.h"
 #include "Core/MVVM/Bindings/Label/BindLabelInt.h"
 #include "Core/MVVM/Bindings/Label/BindLabelLocalized.h"
 #include "Core/MVVM/Bindings/Label/BindLabelString.h"
@@ -48,6 +49,21 @@ TEST_F(LabelBindingTest, MasksGoThroughTheCompositeFormatter) {
     Activate(text);
     model.Text.SetValue("chef");
     EXPECT_EQ(TextOf(text), "Hello, chef!");
+}
+
+TEST_F(LabelBindingTest, TheLabelColourFollowsItsValueAndAnObjectWithoutTextIsLeftAlone) {
+    model.Tint.SetValue({1, 0, 0, 1});
+    auto& colour = Bind<BindLabelColor>("Tint");
+    auto& text = colour.gameObject().AddComponent<engine::Text>();
+    Activate(colour);
+    EXPECT_EQ(text.color, glm::vec4(1, 0, 0, 1));
+    model.Tint.SetValue({0, 0.5f, 1, 0.25f});
+    EXPECT_EQ(text.color, glm::vec4(0, 0.5f, 1, 0.25f));
+
+    auto& bare = Bound<BindLabelColor>("Tint");
+    model.Tint.SetValue({0, 1, 0, 1});
+    EXPECT_EQ(bare.gameObject().GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(text.color, glm::vec4(0, 1, 0, 1));
 }
 
 TEST_F(LabelBindingTest, ALocalisedLabelFollowsTheLocaleAndItsLatestEntry) {
