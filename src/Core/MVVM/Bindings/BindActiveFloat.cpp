@@ -10,7 +10,7 @@ namespace Core::MVVM::Bindings {
 
 void BindActiveFloat::Fields(engine::FieldVisitor& v) {
     ABindingData<float>::Fields(v);
-    ComparsionModeField(v, "BindActiveFloat", mode);
+    ComparsionModeField(v, typeid(*this), mode);
     v.Field("condition", condition);
 }
 

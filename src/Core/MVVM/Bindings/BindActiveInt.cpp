@@ -10,7 +10,7 @@ namespace Core::MVVM::Bindings {
 
 void BindActiveInt::Fields(engine::FieldVisitor& v) {
     ABindingData<int32_t>::Fields(v);
-    ComparsionModeField(v, "BindActiveInt", mode);
+    ComparsionModeField(v, typeid(*this), mode);
     v.Field("condition", condition);
 }
 

@@ -27,7 +27,7 @@ void BindActiveScale::OnValue(const bool& value) {
 }
 
 void BindActiveScale::OnDisable() {
-    if (DisplayAnimation::Stop(_sequence)) transform().SetLocalScale(glm::vec3(_target ? 1.0f : 0.0f));
+    DisplayAnimation::SettleScale(_sequence, transform(), _target);
 }
 
 void BindActiveScale::OnDestroy() {

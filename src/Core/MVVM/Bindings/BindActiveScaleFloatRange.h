@@ -1,30 +1,10 @@
 #pragma once
-// Shows and hides its own object by scaling it to (1, 1, 1) or to nothing over `duration`,
-// after `delay`, by whether the value is in the `condition` range (see DisplayAnimation).
-#include <cstdint>
-#include <memory>
-
-#include "Core/EZTween/EZQueue.h"
-#include "Core/MVVM/ABindingData.h"
-#include "Core/Utils/ComparisonRange.h"
-#include "engine/FieldVisitor.h"
+// Shows and hides its own object by scaling it in and out by whether the value is in the
+// `condition` range (see ABindActiveScaleRange).
+#include "Core/MVVM/Bindings/ABindActiveScaleRange.h"
 
 namespace Core::MVVM::Bindings {
 
-class BindActiveScaleFloatRange : public ABindingData<float> {
-public:
-    Utils::ComparisonRange<float> condition;
-    float delay = 0;
-    float duration = 0.3f;
-
-    void Fields(engine::FieldVisitor& v) override;
-    void OnValue(const float& value) override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    std::shared_ptr<EZTween::EZQueue> _sequence;
-    bool _target = false;
-};
+class BindActiveScaleFloatRange : public ABindActiveScaleRange<float> {};
 
 }  // namespace Core::MVVM::Bindings

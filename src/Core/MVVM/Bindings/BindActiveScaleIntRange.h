@@ -1,30 +1,12 @@
 #pragma once
-// Shows and hides its own object by scaling it to (1, 1, 1) or to nothing over `duration`,
-// after `delay`, by whether the value is in the `condition` range (see DisplayAnimation).
+// Shows and hides its own object by scaling it in and out by whether the value is in the
+// `condition` range (see ABindActiveScaleRange).
 #include <cstdint>
-#include <memory>
 
-#include "Core/EZTween/EZQueue.h"
-#include "Core/MVVM/ABindingData.h"
-#include "Core/Utils/ComparisonRange.h"
-#include "engine/FieldVisitor.h"
+#include "Core/MVVM/Bindings/ABindActiveScaleRange.h"
 
 namespace Core::MVVM::Bindings {
 
-class BindActiveScaleIntRange : public ABindingData<int32_t> {
-public:
-    Utils::ComparisonRange<int32_t> condition;
-    float delay = 0;
-    float duration = 0.3f;
-
-    void Fields(engine::FieldVisitor& v) override;
-    void OnValue(const int32_t& value) override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    std::shared_ptr<EZTween::EZQueue> _sequence;
-    bool _target = false;
-};
+class BindActiveScaleIntRange : public ABindActiveScaleRange<int32_t> {};
 
 }  // namespace Core::MVVM::Bindings

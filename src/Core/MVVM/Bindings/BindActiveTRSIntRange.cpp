@@ -33,11 +33,7 @@ void BindActiveTRSIntRange::OnValue(const int32_t& value) {
 }
 
 void BindActiveTRSIntRange::OnDisable() {
-    if (!DisplayAnimation::Stop(_sequence)) return;
-    const DisplayAnimation::Pose end = Target(*this, _target);
-    transform().SetLocalPosition(end.position);
-    transform().SetLocalEulerAngles(end.euler);
-    transform().SetLocalScale(end.scale);
+    DisplayAnimation::SettlePose(_sequence, transform(), Target(*this, _target));
 }
 
 void BindActiveTRSIntRange::OnDestroy() {

@@ -8,8 +8,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/FieldVisitor.h"
 
@@ -33,8 +33,9 @@ bool Compare(ComparsionMode mode, T value, T condition) {
     throw std::out_of_range("ComparsionMode " + std::to_string(static_cast<int32_t>(mode)) + " is outside 0..2");
 }
 
-// Reads the `mode` field; an unknown name fails the load with the binding's name in the message.
-void ComparsionModeField(engine::FieldVisitor& v, std::string_view binding, ComparsionMode& mode);
+// Reads the `mode` field; an unknown name fails the load with the binding's type name in the
+// message (pass typeid(*this)).
+void ComparsionModeField(engine::FieldVisitor& v, const std::type_info& binding, ComparsionMode& mode);
 
 }  // namespace Core::MVVM::Bindings
 

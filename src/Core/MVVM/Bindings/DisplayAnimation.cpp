@@ -57,4 +57,15 @@ bool Stop(std::shared_ptr<EZTween::EZQueue>& sequence) {
     return running;
 }
 
+void SettleScale(std::shared_ptr<EZTween::EZQueue>& sequence, engine::Transform& tf, bool target) {
+    if (Stop(sequence)) tf.SetLocalScale(glm::vec3(target ? 1.0f : 0.0f));
+}
+
+void SettlePose(std::shared_ptr<EZTween::EZQueue>& sequence, engine::Transform& tf, const Pose& to) {
+    if (!Stop(sequence)) return;
+    tf.SetLocalPosition(to.position);
+    tf.SetLocalEulerAngles(to.euler);
+    tf.SetLocalScale(to.scale);
+}
+
 }  // namespace Core::MVVM::Bindings::DisplayAnimation

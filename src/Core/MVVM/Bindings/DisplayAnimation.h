@@ -4,9 +4,9 @@
 // queue (its end step never runs) and animates from the current pose, so a show interrupting a
 // hide starts where the hide stopped; the end step gives the object its target active state.
 //
-// Settle is for the binding's OnDisable and OnDestroy: the running queue is cleared and the
-// object is left in the target's pose, so an animation cut short (its object or a parent
-// switched off) never leaves a half-scaled object behind.
+// Settle is for the binding's OnDisable: the running queue is cleared and the object is left in
+// the target's pose, so an animation cut short (its object or a parent switched off) never
+// leaves a half-scaled object behind. OnDestroy only stops the queue.
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -14,6 +14,7 @@
 #include "Core/EZTween/EZQueue.h"
 #include "engine/AnimationCurve.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 namespace Core::MVVM::Bindings::DisplayAnimation {
 
@@ -30,7 +31,11 @@ void Scale(engine::GameObject& go, std::shared_ptr<EZTween::EZQueue>& sequence, 
 void TRS(engine::GameObject& go, std::shared_ptr<EZTween::EZQueue>& sequence, bool target, const Pose& to,
          const engine::AnimationCurve& curve, float delay, float duration);
 
-// Clears a running queue; true when one was running (the caller then puts the end pose).
+// Clears a running queue; true when one was running.
 bool Stop(std::shared_ptr<EZTween::EZQueue>& sequence);
+// Stops a running queue and puts the scale it was heading for: (1, 1, 1) shown, nothing hidden.
+void SettleScale(std::shared_ptr<EZTween::EZQueue>& sequence, engine::Transform& tf, bool target);
+// Stops a running queue and puts the pose it was heading for.
+void SettlePose(std::shared_ptr<EZTween::EZQueue>& sequence, engine::Transform& tf, const Pose& to);
 
 }  // namespace Core::MVVM::Bindings::DisplayAnimation

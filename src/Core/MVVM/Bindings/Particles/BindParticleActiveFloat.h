@@ -1,22 +1,10 @@
 #pragma once
-// Plays the ParticleSystem on its object (added when missing) while the value passes the
-// `mode` test against `condition` (see ComparsionMode), and stops it otherwise; it calls play
-// or stop only when the state must change, so a passing value never restarts a playing system.
-#include <cstdint>
-
-#include "Core/MVVM/ABindingData.h"
-#include "Core/MVVM/Bindings/ComparsionMode.h"
-#include "engine/FieldVisitor.h"
+// Plays the ParticleSystem on its object while the value passes the `mode` test against
+// `condition`, and stops it otherwise (see ABindParticleActiveByMode).
+#include "Core/MVVM/Bindings/Particles/ABindParticleActiveByMode.h"
 
 namespace Core::MVVM::Bindings::Particles {
 
-class BindParticleActiveFloat : public ABindingData<float> {
-public:
-    ComparsionMode mode = ComparsionMode::Exact;
-    float condition{};
-
-    void Fields(engine::FieldVisitor& v) override;
-    void OnValue(const float& value) override;
-};
+class BindParticleActiveFloat : public ABindParticleActiveByMode<float> {};
 
 }  // namespace Core::MVVM::Bindings::Particles

@@ -1,22 +1,12 @@
 #pragma once
-// Plays the ParticleSystem on its object (added when missing) while the value passes the
-// `mode` test against `condition` (see ComparsionMode), and stops it otherwise; it calls play
-// or stop only when the state must change, so a passing value never restarts a playing system.
+// Plays the ParticleSystem on its object while the value passes the `mode` test against
+// `condition`, and stops it otherwise (see ABindParticleActiveByMode).
 #include <cstdint>
 
-#include "Core/MVVM/ABindingData.h"
-#include "Core/MVVM/Bindings/ComparsionMode.h"
-#include "engine/FieldVisitor.h"
+#include "Core/MVVM/Bindings/Particles/ABindParticleActiveByMode.h"
 
 namespace Core::MVVM::Bindings::Particles {
 
-class BindParticleActiveInt : public ABindingData<int32_t> {
-public:
-    ComparsionMode mode = ComparsionMode::Exact;
-    int32_t condition{};
-
-    void Fields(engine::FieldVisitor& v) override;
-    void OnValue(const int32_t& value) override;
-};
+class BindParticleActiveInt : public ABindParticleActiveByMode<int32_t> {};
 
 }  // namespace Core::MVVM::Bindings::Particles

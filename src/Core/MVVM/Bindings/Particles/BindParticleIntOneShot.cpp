@@ -10,7 +10,7 @@ namespace Core::MVVM::Bindings::Particles {
 void BindParticleIntOneShot::Fields(engine::FieldVisitor& v) {
     ABindingData<int32_t>::Fields(v);
     v.Field("fx", fx);
-    ComparsionModeField(v, "BindParticleIntOneShot", mode);
+    ComparsionModeField(v, typeid(*this), mode);
     v.Field("condition", condition);
 }
 
