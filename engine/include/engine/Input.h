@@ -54,6 +54,8 @@ public:
     bool GetKey(const std::string& key) const { return _keys.count(key) > 0; }
     bool GetKeyDown(const std::string& key) const { return _keys.count(key) > 0 && _previousKeys.count(key) == 0; }
     bool GetKeyUp(const std::string& key) const { return _keys.count(key) == 0 && _previousKeys.count(key) > 0; }
+    // Whether any key, pointer button or touch is held this frame.
+    bool anyKey() const { return !_keys.empty() || _mouseDown || !_touches.empty(); }
 
 private:
     struct Queued {

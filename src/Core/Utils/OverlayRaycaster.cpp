@@ -1,0 +1,5 @@
+#include "Core/Utils/OverlayRaycaster.h"
+
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(Core::Utils::OverlayRaycaster, "OverlayRaycaster");
