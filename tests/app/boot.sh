@@ -37,6 +37,7 @@ expect_steps() {  # expect_steps <name> <expected text>
 }
 
 spawned='Service spawned: ~ SceneManager ~
+Service spawned: ~ ScreenFade ~
 Service spawned: ~ Analytics ~
 Service spawned: ~ Inventory ~
 Service spawned: ~ Haptics ~

@@ -5,6 +5,7 @@
 
 #include "Core/DependencyManagement/ZelLocator.h"
 #include "Core/MVVM/ObservableUtils.h"
+#include "Modules/ScreenFade/ScreenFadeModel.h"
 #include "engine/Application.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
@@ -152,6 +153,16 @@ engine::Task<> ServiceSceneManager::LoadSequence() {
     engine::Log::Info(engine::Format("Level {0} ready", level), &gameObject());
     if (_loading) co_return;  // a listener of Ready started the next load: its splash stays
     HideSplash();
+    RevealThroughFade();
+}
+
+void ServiceSceneManager::RevealThroughFade() {
+    // Covered at once as the splash goes, then cleared: the level appears through the fade.
+    engine::Ref<ScreenFade::ScreenFadeModel> fade = ScreenFade::ScreenFadeModel::Container.Resolve(true);
+    if (!fade.Get()) return;
+    fade->FadeIn(0.0f, [fade] {
+        if (ScreenFade::ScreenFadeModel* model = fade.Get()) model->FadeOut();
+    });
 }
 
 void ServiceSceneManager::ShowSplash() {

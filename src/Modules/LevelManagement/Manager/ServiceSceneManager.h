@@ -13,7 +13,8 @@
 // (loaderIndex + Current + 1) each replacing every loaded scene, time scale 15, Prewarm
 // emitted, prewarmSeconds of unscaled time, time scale 1, Ready true, splash hidden. Level n
 // is the scene at build index loaderIndex + n + 1. Each step is reported with an info line
-// (level scene loaded, prewarm, ready).
+// (level scene loaded, prewarm, ready). When a screen fade is registered, the level then
+// appears through it (covered at once, then cleared).
 //
 // Choices where the plain sequence fails:
 // - A Current outside the level scenes (at or above their count, or below 0, read when the
@@ -85,6 +86,8 @@ private:
     int32_t CheckedLevel();
     void ShowSplash();
     void HideSplash();
+    // With a screen fade registered, covers the screen at once and fades it clear.
+    void RevealThroughFade();
 
     bool _loading = false;
 };
