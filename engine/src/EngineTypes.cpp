@@ -38,6 +38,7 @@
 #include "engine/UI/HorizontalLayoutGroup.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RawImage.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/ScrollRect.h"
 #include "engine/UI/Text.h"
@@ -57,6 +58,7 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterComponent<Text>("Text");
         TypeRegistry::RegisterComponent<ParticleSystem>("ParticleSystem");
         TypeRegistry::RegisterComponent<Image>("Image");
+        TypeRegistry::RegisterComponent<RawImage>("RawImage");
         TypeRegistry::RegisterComponent<Camera>("Camera");
         TypeRegistry::RegisterComponent<NavMeshAgent>("NavMeshAgent");
         TypeRegistry::RegisterComponent<RectTransform>("RectTransform");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <type_traits>
+
 #include <glm/glm.hpp>
 
 #include "Core/MVVM/Bindings/BindCanvas.h"
@@ -9,8 +12,13 @@
 #include "Core/MVVM/Bindings/BindImageClickBoolSet.h"
 #include "Core/MVVM/Bindings/BindImageColorGradient.h"
 #include "Core/MVVM/Bindings/BindImageColorToggle.h"
+#include "Core/MVVM/Bindings/BindImageContent.h"
+#include "Core/MVVM/Bindings/BindImageToggle.h"
+#include "Core/MVVM/Bindings/BindRawImageContent.h"
 #include "Core/MVVM/Bindings/BindSpriteColor.h"
 #include "Core/MVVM/Bindings/BindSpriteRendererColorGradient.h"
+#include "Core/MVVM/Bindings/BindSpriteRendererContent.h"
+#include "Core/MVVM/Bindings/BindSpriteRendererToggle.h"
 #include "Core/MVVM/Bindings/BindingFixture.h"
 #include "engine/Gradient.h"
 #include "engine/Input.h"
@@ -21,6 +29,8 @@
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/GraphicRaycaster.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RawImage.h"
+#include "engine/Rendering/Sprite.h"
 #include "engine/UI/RectTransform.h"
 
 using namespace Core::MVVM;
@@ -168,6 +178,54 @@ TEST_F(CanvasBindingTest, ColourAndGradientBindingsWriteTheirComponents) {
     Activate(tint);
     model.Tint.SetValue({0.5f, 0.5f, 0.5f, 1});
     EXPECT_EQ(tint.gameObject().GetComponent<engine::SpriteRenderer>()->color, glm::vec4(0.5f, 0.5f, 0.5f, 1));
+}
+
+class SpriteModel : public AViewModel {
+public:
+    ObservableData<engine::Ref<engine::Sprite>> Icon;
+    ObservableData<bool> On{false};
+    void Properties(PropertyVisitor& v) override {
+        AViewModel::Properties(v);
+        v.Property("Icon", Icon);
+        v.Property("On", On);
+    }
+};
+
+class SpriteBindingTest : public EngineTest {};
+
+TEST_F(SpriteBindingTest, SpriteBindingsShowTheBoundOrTheToggledSprite) {
+    engine::Sprite a, b;
+    auto& root = Create("Model");
+    auto& model = root.AddComponent<SpriteModel>();
+    auto child = [&](auto* tag, const char* property) -> auto& {
+        auto& go = Create("View");
+        go.SetActive(false);
+        go.transform().SetParent(&root.transform());
+        auto& bind = go.AddComponent<std::remove_pointer_t<decltype(tag)>>();
+        bind.property = property;
+        return bind;
+    };
+    auto& image = child(static_cast<BindImageContent*>(nullptr), "Icon");
+    auto& raw = child(static_cast<BindRawImageContent*>(nullptr), "Icon");
+    auto& sprite = child(static_cast<BindSpriteRendererContent*>(nullptr), "Icon");
+    auto& imageToggle = child(static_cast<BindImageToggle*>(nullptr), "On");
+    auto& spriteToggle = child(static_cast<BindSpriteRendererToggle*>(nullptr), "On");
+    imageToggle.onTrue = spriteToggle.onTrue = &a;
+    imageToggle.onFalse = spriteToggle.onFalse = &b;
+    for (engine::Component* c : std::initializer_list<engine::Component*>{&image, &raw, &sprite, &imageToggle, &spriteToggle})
+        c->gameObject().SetActive(true);
+    EXPECT_EQ(imageToggle.gameObject().GetComponent<engine::Image>()->sprite.Get(), &b);
+    EXPECT_EQ(spriteToggle.gameObject().GetComponent<engine::SpriteRenderer>()->sprite.Get(), &b);
+
+    model.Icon.SetValue(&a);
+    model.On.SetValue(true);
+    EXPECT_EQ(image.gameObject().GetComponent<engine::Image>()->sprite.Get(), &a);
+    EXPECT_EQ(raw.gameObject().GetComponent<engine::RawImage>()->texture.Get(), &a);
+    EXPECT_EQ(sprite.gameObject().GetComponent<engine::SpriteRenderer>()->sprite.Get(), &a);
+    EXPECT_EQ(imageToggle.gameObject().GetComponent<engine::Image>()->sprite.Get(), &a);
+    EXPECT_EQ(spriteToggle.gameObject().GetComponent<engine::SpriteRenderer>()->sprite.Get(), &a);
+    for (engine::Component* c : std::initializer_list<engine::Component*>{&image, &raw, &sprite, &imageToggle, &spriteToggle})
+        engine().DestroyImmediate(&c->gameObject());
 }
 
 class TapBindingTest : public bindings_test::BindingTest {
