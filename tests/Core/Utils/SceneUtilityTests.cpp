@@ -15,8 +15,11 @@
 #include "Core/Utils/ClampRotation.h"
 #include "Core/Utils/DestroyOnAnyKey.h"
 #include "Core/Utils/GridCreator.h"
+#include "Core/Utils/InjectRandomPrefab.h"
 #include "Core/Utils/Knockable.h"
 #include "Core/Utils/PlatformConditionalObject.h"
+#include "Core/Utils/RandomizeMeshColorFromGradientPalette.h"
+#include "Core/Utils/SetRandomMaterialsOnEnable.h"
 #include "Core/Utils/SetRandomObjectActiveOnEnable.h"
 #include "Core/Utils/TinyScaler.h"
 #include "Core/Utils/TransformExtensions.h"
@@ -28,6 +31,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Random.h"
 #include "engine/Rendering/Material.h"
+#include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/Screen.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/RuntimePlatform.h"
@@ -335,6 +339,62 @@ TEST_F(SceneUtilityTest, AwaitablePlaybackEndsWhenTheStatePlaysOutOrIsLeftAndNev
     StepSeconds(0.2);
     EXPECT_TRUE(never.IsCompleted());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
+TEST_F(SceneUtilityTest, RandomLooksPickAmongUnlockedGroupsAndVariants) {
+    auto open = std::make_unique<Modules::Progression::ProgressionNode>();
+    auto locked = std::make_unique<Modules::Progression::ProgressionNode>();
+    open->Unlocked.SetValue(true);
+    engine::Material red, blue, green;
+
+    // Materials: only the unlocked group is ever chosen; all locked keeps what the renderer had.
+    auto& go = Create("Table");
+    go.SetActive(false);
+    auto& renderer = go.AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterials({&green});
+    auto& materials = go.AddComponent<SetRandomMaterialsOnEnable>();
+    materials._randomMaterialGroups = {{locked.get(), {engine::Ref<engine::Material>(&red)}},
+                                       {open.get(), {engine::Ref<engine::Material>(&blue), engine::Ref<engine::Material>(&red)}}};
+    go.SetActive(true);
+    EXPECT_EQ(renderer.sharedMaterials(), (std::vector<engine::Material*>{&blue, &red}));
+    open->Unlocked.SetValue(false);
+    renderer.SetSharedMaterials({&green});
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_EQ(renderer.sharedMaterials(), (std::vector<engine::Material*>{&green}));
+
+    // A variant at the object's origin, then the injector is gone.
+    auto& variant = Create("Variant");
+    variant.transform().SetPosition({5, 5, 5});
+    variant.transform().SetLocalScale({2, 2, 2});
+    auto& host = Create("Host");
+    host.SetActive(false);
+    host.transform().SetPosition({1, 0, 0});
+    host.AddComponent<InjectRandomPrefab>().variants = {engine::Ref<engine::GameObject>(&variant)};
+    host.SetActive(true);
+    Step();
+    ASSERT_EQ(host.transform().childCount(), 1);
+    EXPECT_EQ(host.transform().GetChild(0)->position(), glm::vec3(1, 0, 0));
+    EXPECT_EQ(host.transform().GetChild(0)->localScale(), glm::vec3(1));
+    EXPECT_EQ(host.GetComponent<InjectRandomPrefab>(), nullptr);
+}
+
+TEST_F(SceneUtilityTest, PaletteColouringTintsTheRenderersOwnMaterial) {
+    auto palette = std::make_unique<GradientPalette>();
+    palette->items = {engine::Gradient({{{1, 0, 0}, 0.0f}, {{0, 0, 1}, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}})};
+    engine::Material shared;
+    auto& go = Create("Chair");
+    go.SetActive(false);
+    auto& renderer = go.AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterials({&shared});
+    auto& colour = go.AddComponent<RandomizeMeshColorFromGradientPalette>();
+    colour.gradientPalette = palette.get();
+    colour.gradientValue = 1.0f;
+    colour.colorName = "_Color";
+    go.SetActive(true);
+    EXPECT_EQ(renderer.materials()[0]->GetColor("_Color"), glm::vec4(0, 0, 1, 1));
+    EXPECT_NE(renderer.materials()[0], &shared);
+    engine().DestroyImmediate(&go);
 }
 
 }  // namespace
