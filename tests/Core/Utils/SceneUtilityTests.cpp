@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "Core/MVVM/PropertyVisitor.h"
 #include "Core/Utils/AnimatorUtils.h"
 #include "Core/Utils/ClampRotation.h"
+#include "Core/Utils/DelayExtensions.h"
 #include "Core/Utils/DestroyOnAnyKey.h"
 #include "Core/Utils/GridCreator.h"
+#include "Core/Utils/ImageExtensions.h"
 #include "Core/Utils/InjectRandomPrefab.h"
 #include "Core/Utils/Knockable.h"
 #include "Core/Utils/PlatformConditionalObject.h"
@@ -22,6 +25,7 @@
 #include "Core/Utils/SetRandomMaterialsOnEnable.h"
 #include "Core/Utils/SetRandomObjectActiveOnEnable.h"
 #include "Core/Utils/TinyScaler.h"
+#include "Core/Utils/TransformDefaultData.h"
 #include "Core/Utils/TransformExtensions.h"
 #include "Modules/Progression/ProgressionNode.h"
 #include "engine/Animation/Animator.h"
@@ -35,7 +39,9 @@
 #include "engine/Rendering/Screen.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/RuntimePlatform.h"
+#include "engine/Task.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -395,6 +401,39 @@ TEST_F(SceneUtilityTest, PaletteColouringTintsTheRenderersOwnMaterial) {
     EXPECT_EQ(renderer.materials()[0]->GetColor("_Color"), glm::vec4(0, 0, 1, 1));
     EXPECT_NE(renderer.materials()[0], &shared);
     engine().DestroyImmediate(&go);
+}
+
+engine::Task<> WaitBoth(int& stage) {
+    co_await DelayExtensions::ToDelay(0.5f);
+    stage = 1;
+    co_await DelayExtensions::ToDelay(std::chrono::milliseconds(250));
+    stage = 2;
+}
+
+TEST_F(SceneUtilityTest, DelaysRunOnScaledTimeAndSmallHelpersKeepWhatTheyShould) {
+    int stage = 0;
+    engine().time().timeScale = 2.0f;
+    auto task = WaitBoth(stage);
+    task.Start();
+    StepSeconds(0.2);
+    EXPECT_EQ(stage, 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(stage, 1) << "half a second of game time at double speed";
+    StepSeconds(0.15);
+    EXPECT_EQ(stage, 2);
+    engine().time().timeScale = 1.0f;
+
+    auto& go = Create("Posed");
+    go.transform().SetLocalPosition({1, 2, 3});
+    const TransformDefaultData pose(go.transform());
+    go.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(pose.LocalPosition, glm::vec3(1, 2, 3));
+    EXPECT_EQ(pose.Transform.Get(), &go.transform());
+
+    auto& image = Create("Icon").AddComponent<engine::Image>();
+    image.color = {0.2f, 0.4f, 0.6f, 1.0f};
+    ImageExtensions::SetAlpha(image, 0.25f);
+    EXPECT_EQ(image.color, glm::vec4(0.2f, 0.4f, 0.6f, 0.25f));
 }
 
 }  // namespace
