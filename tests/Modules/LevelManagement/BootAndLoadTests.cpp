@@ -439,8 +439,11 @@ TEST_F(BootTest, TheShippedContentBootsBehindASplashViewBoundToItsModel) {
     for (engine::GameObject* root : engine().scenes().GetActiveScene().GetRootGameObjects())
         lit = lit || root->GetComponent<engine::Light>() != nullptr;
     EXPECT_TRUE(lit);
-    // Then the level's world is free to touch, and the HUD's toggle sits in the top-right corner.
-    EXPECT_EQ(events.RaycastTop({540, 200}), nullptr);
+    // Then the world is touched through the joystick's full-screen surface, below the HUD,
+    // whose toggle sits in the top-right corner.
+    top = events.RaycastTop({540, 200});
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->gameObject().name(), "Surface");
     top = events.RaycastTop({960, 1800});
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->gameObject().name(), "HapticsToggle");
