@@ -50,10 +50,11 @@ Viewpoint* ServiceViewpointHandler::CurrentState() const {
     return nullptr;
 }
 
-float ServiceViewpointHandler::AspectRatio() {
-    const int width = engine::Screen::width();
+float ServiceViewpointHandler::AspectRatio() { return AspectRatio(engine::Screen::width(), engine::Screen::height()); }
+
+float ServiceViewpointHandler::AspectRatio(int width, int height) {
     if (width <= 0) return 1.7f;
-    return std::max(static_cast<float>(engine::Screen::height()) / static_cast<float>(width), 1.7f);
+    return std::max(static_cast<float>(height) / static_cast<float>(width), 1.7f);
 }
 
 float ServiceViewpointHandler::Distance() const {

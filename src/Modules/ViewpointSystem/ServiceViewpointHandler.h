@@ -36,6 +36,7 @@ public:
 
     // Screen height / width, at least 1.7 (also for a zero width).
     static float AspectRatio();
+    static float AspectRatio(int width, int height);
     float Distance() const;
 
     bool CanSee(const glm::vec3& position);

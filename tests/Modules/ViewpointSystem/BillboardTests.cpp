@@ -91,4 +91,14 @@ TEST_F(BillboardTest, RigTurningInLateUpdateShowsOneFrameLater) {
     EXPECT_TRUE(Turned(label));
 }
 
+TEST_F(BillboardTest, WithoutARigTheFrameIsSkippedWithOneWarning) {
+    engine::GameObject& label = Billboard(true);
+    engine().DestroyImmediate(&rig->gameObject());
+    rig = nullptr;
+    const glm::quat before = label.transform().rotation();
+    Step(3);
+    EXPECT_EQ(label.transform().rotation(), before);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
 }  // namespace

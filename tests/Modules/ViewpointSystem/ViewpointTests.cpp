@@ -107,7 +107,10 @@ TEST_F(ViewpointTest, ScreenFactor) {
         int w, h;
         float factor;
     };
-    for (const Case& c : {Case{1080, 2340, 2340.0f / 1080.0f}, Case{1080, 1920, 1920.0f / 1080.0f}, Case{1920, 1080, 1.7f}}) {
+    for (const Case& c : {Case{1080, 2340, 2340.0f / 1080.0f}, Case{1080, 1920, 1920.0f / 1080.0f}, Case{1920, 1080, 1.7f},
+                          Case{0, 1920, 1.7f}}) {
+        EXPECT_FLOAT_EQ(ServiceViewpointHandler::AspectRatio(c.w, c.h), c.factor) << c.w << " x " << c.h;
+        if (c.w == 0) continue;
         engine::Screen::SetResolution(c.w, c.h);
         EXPECT_FLOAT_EQ(ServiceViewpointHandler::AspectRatio(), c.factor) << c.w << " x " << c.h;
     }
