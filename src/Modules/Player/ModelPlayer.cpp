@@ -46,6 +46,10 @@ void ModelPlayer::Properties(Core::MVVM::PropertyVisitor& v) {
     Boosters::BoosterDefinition* booster = walk ? walk->booster.definition.Get() : nullptr;
     v.Property("BoosterSpeedSkin", booster ? &booster->Skin : nullptr);
     v.Property("SpeedUpgraded", walk ? walk->channelWalkSpeed.OnNodeProgress() : nullptr);
+    Stacking::Core::VMStack* stack = Stack();
+    v.Property("IsHolding", stack ? &stack->IsHolding : nullptr);
+    v.Property("BoosterStackActive", stack ? &stack->BoosterActive : nullptr);
+    v.Property("StackUpgraded", stack ? stack->channelCapacity.OnNodeProgress() : nullptr);
 }
 
 void ModelPlayer::Awake() {

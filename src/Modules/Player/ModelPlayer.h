@@ -14,6 +14,7 @@
 #include "Modules/Looting/ILooter.h"
 #include "Modules/Navigation/NMWalkComponent.h"
 #include "Modules/Progression/ProgressionNode.h"
+#include "Modules/Stacking/Core/VMStack.h"
 #include "Modules/ViewpointSystem/Viewpoint.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
@@ -49,6 +50,8 @@ public:
     Core::MVVM::ObservableCommand<>& OnLootable() override { return _onLootable; }
 
     Navigation::NMWalkComponent* WalkComponent() { return ResolveComponent<Navigation::NMWalkComponent>(false); }
+    // The carried stack on the player or below it.
+    Stacking::Core::VMStack* Stack() { return ResolveChild<Stacking::Core::VMStack>(); }
 
     void Fields(engine::FieldVisitor& v) override;
     void Properties(Core::MVVM::PropertyVisitor& v) override;

@@ -17,6 +17,7 @@
 #include "Modules/SkinSelector/SkinDefinition.h"
 #include "Modules/SkinSelector/SkinItemSetting.h"
 #include "engine/BoxCollider.h"
+#include "engine/MathUtil.h"
 #include "engine/Navigation/Navigation.h"
 #include "engine/Navigation/NavigationSettings.h"
 #include "engine/SceneManager.h"
@@ -192,6 +193,23 @@ TEST_F(WalkTest, WarpAndDisableThenGlideStraight) {
     EXPECT_NEAR(go.transform().position().x, 6.0f / 60.0f, 1e-4f);
     EXPECT_NEAR(go.transform().position().z, 0.0f, 1e-6f) << "straight, not about the origin";
     EXPECT_FLOAT_EQ(model.MoveSpeed.Value(), 0.0f);
+}
+
+TEST_F(WalkTest, AFacingGoalShorterThanTheLimitKeepsTheFacing) {
+    Floor();
+    auto& go = Create("Customer");
+    go.SetActive(false);
+    auto& model = go.AddComponent<ModelWalker>();
+    go.AddComponent<engine::NavMeshAgent>();
+    auto& bind = go.AddComponent<Navigation::BindNavMeshAgent>();
+    bind.property = "NavigationTarget";
+    go.SetActive(true);
+    const glm::quat facing = engine::Mathf::Euler(0, 40, 0);
+    go.transform().SetRotation(facing);
+    model.NavigationTarget.SetValue(Navigation::NavMeshTarget({0.5f, 0, 0}, {0, 0, 5e-6f}, false, true));
+    Step(3);
+    EXPECT_NEAR(std::abs(glm::dot(go.transform().rotation(), facing)), 1.0f, 1e-6f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 
 TEST_F(WalkTest, AgentWrapperAppliesChangesAndMeasuresToItsDestination) {
