@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Core/MVVM/AViewModel.h"
@@ -80,7 +81,10 @@ void BM_TwentyInvokersTwoHundredZones(benchmark::State& state) {
     state.counters["us_per_frame"] = us;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     if (allocations != 0) state.SkipWithError("steady-state frames allocated");
-    if (us > 40.0) state.SkipWithError("a frame took more than 40 microseconds");
+    if (us > 40.0) {
+        const std::string message = "a frame took " + std::to_string(us) + " microseconds, more than 40";
+        state.SkipWithError(message.c_str());
+    }
 }
 BENCHMARK(BM_TwentyInvokersTwoHundredZones)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include "Core/DependencyManagement/ZelLocator.h"
 #include "Core/Utils/ColliderBounds.h"
+#include "Modules/TriggerSystem/TriggerZoneTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
@@ -14,8 +15,15 @@ Core::DependencyManagement::EntitySet<TriggerArea>& TriggerArea::Set() {
     return Core::DependencyManagement::ZelLocator::Set<TriggerArea>();
 }
 
-void TriggerArea::OnEnable() { Set().Add(this); }
-void TriggerArea::OnDisable() { Set().Remove(this); }
+void TriggerArea::OnEnable() {
+    Set().Add(this);
+    TriggerZoneTable::SetChanged();
+}
+
+void TriggerArea::OnDisable() {
+    Set().Remove(this);
+    TriggerZoneTable::SetChanged();
+}
 
 void TriggerArea::Start() {
     gameObject().layer = kIgnoreRaycastLayer;
@@ -30,12 +38,12 @@ void TriggerArea::Emit(TriggerInvoker& invoker, TriggerState state) {
 
 void TriggerArea::Refresh(int64_t frame) {
     if (!_resolved) return;
-    _boundsFrame = frame;
+    _box.frame = frame;
     const engine::Collider* hitbox = Hitbox.Get();
-    _boundsValid = hitbox && Core::Utils::ColliderBounds(*hitbox, _bounds);
-    _lo = _bounds.min();
-    _hi = _bounds.max();
-    if (!_boundsValid && !_warned) {
+    _box.valid = hitbox && Core::Utils::ColliderBounds(*hitbox, _bounds);
+    _box.lo = _bounds.min();
+    _box.hi = _bounds.max();
+    if (!_box.valid && !_warned) {
         _warned = true;
         engine::Log::Warning("TriggerArea " + gameObject().name() + " has no collider to test", this);
     }

@@ -35,26 +35,39 @@ public:
     // The hit box's world box, computed once per frame (`frame` is the engine's frame count);
     // null while unresolved or shapeless.
     const engine::Bounds* WorldBounds(int64_t frame) {
-        if (frame != _boundsFrame) Refresh(frame);
-        return _boundsValid ? &_bounds : nullptr;
+        if (frame != _box.frame) Refresh(frame);
+        return _box.valid ? &_bounds : nullptr;
+    }
+    // The box's corners for frame `frame`; false while unresolved or shapeless.
+    bool Box(int64_t frame, glm::vec3& lo, glm::vec3& hi) {
+        if (frame != _box.frame) Refresh(frame);
+        lo = _box.lo;
+        hi = _box.hi;
+        return _box.valid;
     }
     // The invokers' test: -1 without a box, else whether the point lies in it (faces included).
     int Test(int64_t frame, const glm::vec3& p) {
-        if (frame != _boundsFrame) Refresh(frame);
-        if (!_boundsValid) return -1;
-        return p.x >= _lo.x && p.x <= _hi.x && p.y >= _lo.y && p.y <= _hi.y && p.z >= _lo.z && p.z <= _hi.z;
+        if (frame != _box.frame) Refresh(frame);
+        if (!_box.valid) return -1;
+        const glm::vec3& lo = _box.lo;
+        const glm::vec3& hi = _box.hi;
+        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
     }
 
 private:
     void Refresh(int64_t frame);
 
+    // What every invoker reads for every zone each frame, on one cache line.
+    struct alignas(64) HotBox {
+        int64_t frame = -1;  // the frame count it was computed on
+        glm::vec3 lo{0.0f};
+        glm::vec3 hi{0.0f};
+        bool valid = false;
+    };
+    HotBox _box;
     bool _resolved = false;
     bool _warned = false;
-    int64_t _boundsFrame = -1;
-    bool _boundsValid = false;
     engine::Bounds _bounds;
-    glm::vec3 _lo{0.0f};
-    glm::vec3 _hi{0.0f};
 };
 
 }  // namespace Modules::TriggerSystem

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Modules/TriggerSystem/TriggerZoneTable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
@@ -10,17 +11,28 @@ ENGINE_REGISTER_COMPONENT(Modules::TriggerSystem::TriggerInvoker, "TriggerInvoke
 
 namespace Modules::TriggerSystem {
 
-bool TriggerInvoker::IsPending(TriggerArea* area) const {
-    if (_pendingBoxes.empty()) return false;
-    for (const auto& ref : _pendingBoxes)
-        if (ref.Get() == area) return true;
+bool TriggerInvoker::IsPending(const TriggerArea* area) const {
+    // Keys first (no object is touched), then the reference confirms: a key may name a dead zone
+    // whose address a new one took.
+    for (size_t i = 0; i < _pendingKeys.size(); ++i)
+        if (_pendingKeys[i] == area && _pendingBoxes[i].Get() == area) return true;
     return false;
 }
 
-void TriggerInvoker::ErasePending(TriggerArea* area) {
-    for (auto it = _pendingBoxes.begin(); it != _pendingBoxes.end(); ++it) {
-        if (it->Get() == area) {
-            _pendingBoxes.erase(it);
+void TriggerInvoker::AddPending(TriggerArea* area) {
+    _pendingBoxes.emplace_back(area);
+    _pendingKeys.push_back(area);
+}
+
+void TriggerInvoker::ErasePendingAt(size_t index) {
+    _pendingBoxes.erase(_pendingBoxes.begin() + static_cast<std::ptrdiff_t>(index));
+    _pendingKeys.erase(_pendingKeys.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void TriggerInvoker::ErasePending(const TriggerArea* area) {
+    for (size_t i = 0; i < _pendingKeys.size(); ++i) {
+        if (_pendingKeys[i] == area && _pendingBoxes[i].Get() == area) {
+            ErasePendingAt(i);
             return;
         }
     }
@@ -29,18 +41,31 @@ void TriggerInvoker::ErasePending(TriggerArea* area) {
 void TriggerInvoker::Update() {
     const glm::vec3 position = transform().position();
     const int64_t frame = engine::Time::frameCount();
-    auto& zones = Hitboxes();
-    for (TriggerArea* area : zones) {
-        const int inside = area->Test(frame, position);
-        if (inside < 0) continue;
+    auto& set = Hitboxes();
+    TriggerZoneTable& table = TriggerZoneTable::Of();
+    const std::vector<TriggerZoneTable::Entry>& zones = table.Zones(frame);
+    const uint64_t version = table.version();
+    // Only invokers rebuild the table, so it stays put while listeners run.
+    for (size_t i = 0; i < zones.size(); ++i) {
+        const TriggerZoneTable::Entry& entry = zones[i];
+        TriggerArea* area = entry.area;
+        // A listener changed the set during this walk: a zone it removed (or destroyed) is passed
+        // over; one it added waits for the next frame.
+        if (table.version() != version) {
+            area = entry.ref.Get();
+            if (!area || !set.Contains(area)) continue;
+        }
+        // One branch per zone, not six: which side of a face the point is on is not predictable.
+        const bool inside = (position.x >= entry.lo.x) & (position.x <= entry.hi.x) & (position.y >= entry.lo.y) &
+                            (position.y <= entry.hi.y) & (position.z >= entry.lo.z) & (position.z <= entry.hi.z);
         if (inside) {
             if (IsPending(area)) {
                 area->Emit(*this, TriggerState::Stay);
             } else {
-                _pendingBoxes.emplace_back(area);
+                AddPending(area);
                 area->Emit(*this, TriggerState::Enter);
             }
-        } else if (!_pendingBoxes.empty() && IsPending(area)) {
+        } else if (!_pendingKeys.empty() && IsPending(area)) {
             ErasePending(area);
             area->Emit(*this, TriggerState::Exit);
         }
@@ -51,11 +76,11 @@ void TriggerInvoker::Update() {
     for (size_t i = 0; i < _pendingBoxes.size();) {
         TriggerArea* area = _pendingBoxes[i].Get();
         if (!area) {
-            _pendingBoxes.erase(_pendingBoxes.begin() + static_cast<std::ptrdiff_t>(i));
+            ErasePendingAt(i);
             continue;
         }
-        if (!zones.Contains(area)) {
-            _pendingBoxes.erase(_pendingBoxes.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!set.Contains(area)) {
+            ErasePendingAt(i);
             area->Emit(*this, TriggerState::Exit);
             return;
         }
@@ -71,6 +96,7 @@ void TriggerInvoker::OnDestroy() {
     // Take the list first: a listener may touch this invoker while it is told.
     std::vector<engine::Ref<TriggerArea>> pending;
     pending.swap(_pendingBoxes);
+    _pendingKeys.clear();
     for (const auto& ref : pending)
         if (TriggerArea* area = ref.Get()) area->Emit(*this, TriggerState::Exit);
 }

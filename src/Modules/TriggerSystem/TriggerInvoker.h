@@ -33,10 +33,13 @@ public:
     const std::vector<engine::Ref<TriggerArea>>& PendingBoxes() const { return _pendingBoxes; }
 
 private:
-    bool IsPending(TriggerArea* area) const;
-    void ErasePending(TriggerArea* area);
+    bool IsPending(const TriggerArea* area) const;
+    void AddPending(TriggerArea* area);
+    void ErasePending(const TriggerArea* area);
+    void ErasePendingAt(size_t index);
 
     std::vector<engine::Ref<TriggerArea>> _pendingBoxes;
+    std::vector<const TriggerArea*> _pendingKeys;  // the same zones' addresses, compared only
 };
 
 }  // namespace Modules::TriggerSystem

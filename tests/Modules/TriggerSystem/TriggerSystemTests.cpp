@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Modules/TriggerSystem/TriggerInvoker.h"
 #include "Modules/TriggerSystem/VMTriggerBubble.h"
 #include "engine/BoxCollider.h"
+#include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "support/EngineFixture.h"
 
@@ -110,6 +112,45 @@ TEST_F(TriggerTest, DestroyedZoneDropsOutWithoutUsingTheRelease) {
     off.SetEnabled(false);
     Step();
     EXPECT_EQ(model.events, (std::vector<std::string>{"off:p:Exit"}));
+}
+
+// On the first Enter it hears, turns the zone set over: one zone off, one destroyed, one new.
+class ModelZoneShuffler : public ModelZone {
+public:
+    TriggerArea* disable = nullptr;
+    TriggerArea* destroy = nullptr;
+    std::function<void()> add;
+    void Awake() override {
+        ModelZone::Awake();
+        OnZone.AddListener<&ModelZoneShuffler::Shuffle>(this);
+    }
+    void Shuffle(const SignalTrigger& s) {
+        if (s.State() != TriggerState::Enter || !add) return;
+        disable->SetEnabled(false);
+        engine::Engine::Current().DestroyImmediate(&destroy->gameObject());
+        auto once = std::move(add);
+        add = nullptr;
+        once();
+    }
+};
+
+TEST_F(TriggerTest, ZonesChangedByAListenerDuringTheWalk) {
+    auto& shufflerObject = Create("shuffler");
+    ModelZoneShuffler& model = shufflerObject.AddComponent<ModelZoneShuffler>();
+    TriggerArea& off = Zone("off", {0, 0, 0}, &model);
+    TriggerArea& gone = Zone("gone", {0, 0, 0}, &model);
+    Zone("a", {0, 0, 0}, &model);  // newest: walked first
+    Invoker("p", {0, 0, 0});
+    Invoker("h", {9, 0, 0});
+    model.disable = &off;
+    model.destroy = &gone;
+    model.add = [&] { Zone("new", {0, 0, 0}, &model); };
+    Step();
+    EXPECT_EQ(model.events, (std::vector<std::string>{"a:p:Enter"})) << "the zones it took away are passed over";
+    model.events.clear();
+    Step();
+    EXPECT_EQ(model.events, (std::vector<std::string>{"new:p:Enter", "a:p:Stay"})) << "the added one is seen a frame later";
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 
 TEST_F(TriggerTest, TwoInvokersAndTheBubble) {
