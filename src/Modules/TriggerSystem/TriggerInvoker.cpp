@@ -52,7 +52,7 @@ void TriggerInvoker::Update() {
         // A listener changed the set during this walk: a zone it removed (or destroyed) is passed
         // over; one it added waits for the next frame.
         if (table.version() != version) {
-            area = entry.ref.Get();
+            area = table.Member(entry);
             if (!area || !set.Contains(area)) continue;
         }
         // One branch per zone, not six: which side of a face the point is on is not predictable.

@@ -12,16 +12,23 @@ void TriggerZoneTable::SetChanged() {
 }
 
 const std::vector<TriggerZoneTable::Entry>& TriggerZoneTable::Zones(int64_t frame) {
-    if (frame == _frame && _builtVersion == _version) return _entries;
+    if (_builtVersion != _version) {
+        _members.clear();
+        for (TriggerArea* area : TriggerArea::Set()) _members.emplace_back(area);
+        _builtVersion = _version;
+        _frame = -1;
+    }
+    if (frame == _frame) return _entries;
+    // The set is as the members were listed, so every member is a live, enabled zone.
     _entries.clear();
-    for (TriggerArea* area : TriggerArea::Set()) {
+    for (size_t i = 0; i < _members.size(); ++i) {
+        TriggerArea* area = _members[i].Get();
         glm::vec3 lo, hi;
         // Unresolved and shapeless zones take no part.
-        if (!area->Box(frame, lo, hi)) continue;
-        _entries.push_back(Entry{area, lo, hi, engine::Ref<TriggerArea>(area)});
+        if (!area || !area->Box(frame, lo, hi)) continue;
+        _entries.push_back(Entry{area, lo, hi, static_cast<uint32_t>(i)});
     }
     _frame = frame;
-    _builtVersion = _version;
     return _entries;
 }
 

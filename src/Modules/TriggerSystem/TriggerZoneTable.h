@@ -26,7 +26,7 @@ public:
         TriggerArea* area;
         glm::vec3 lo;
         glm::vec3 hi;
-        engine::Ref<TriggerArea> ref;
+        uint32_t member;  // index of the zone's reference (Member)
     };
 
     // The running engine's table.
@@ -36,11 +36,15 @@ public:
 
     // The zones for frame `frame` (the engine's frame count), rebuilt when stale.
     const std::vector<Entry>& Zones(int64_t frame);
+    // The checked reference behind an entry.
+    TriggerArea* Member(const Entry& entry) const { return _members[entry.member].Get(); }
     // Counts the changes of the zone set.
     uint64_t version() const { return _version; }
 
 private:
-    std::vector<Entry> _entries;  // keeps its capacity: rebuilding allocates nothing once grown
+    // Both keep their capacity: rebuilding allocates nothing once grown.
+    std::vector<engine::Ref<TriggerArea>> _members;  // the set's zones, rebuilt when it changes
+    std::vector<Entry> _entries;                     // their boxes, rebuilt every frame
     int64_t _frame = -1;
     uint64_t _version = 0;
     uint64_t _builtVersion = ~uint64_t{0};
