@@ -16,6 +16,8 @@
 #include "Modules/Progression/EconomyFixture.h"
 #include "Modules/SkinSelector/SkinDefinition.h"
 #include "Modules/SkinSelector/SkinItemSetting.h"
+#include "Modules/Stacking/Core/VMStack.h"
+#include "Core/MVVM/ViewModelUtil.h"
 #include "engine/BoxCollider.h"
 #include "engine/MathUtil.h"
 #include "engine/Navigation/Navigation.h"
@@ -318,6 +320,23 @@ TEST_F(WalkTest, TwoLevelStepsInAFrameGiveTwoOnLevelAtItsEnd) {
     EXPECT_EQ(fired, 2);
     EXPECT_TRUE(player.MusicActive.Value());
     EXPECT_EQ(Player::ModelPlayer::Container().Resolve(true).Get(), &player);
+}
+
+TEST_F(WalkTest, TheCarriedStackBelowThePlayerAnswersItsStackProperties) {
+    auto& go = Create("Player");
+    go.SetActive(false);
+    auto& player = go.AddComponent<Player::ModelPlayer>();
+    auto& carried = Create("CarriedStack");
+    carried.transform().SetParent(&go.transform(), false);
+    auto& stack = carried.AddComponent<Stacking::Core::VMStack>();
+    stack.channelCapacity.node.Reset(&MakeNode("capacity"));
+    go.SetActive(true);
+    EXPECT_EQ(player.Stack(), &stack);
+    using Core::MVVM::ViewModelUtil;
+    EXPECT_EQ(ViewModelUtil::GetData<bool>(&player, "IsHolding"), &stack.IsHolding);
+    EXPECT_EQ(ViewModelUtil::GetData<bool>(&player, "BoosterStackActive"), &stack.BoosterActive);
+    EXPECT_EQ(ViewModelUtil::GetCommand(&player, "StackUpgraded"), stack.channelCapacity.OnNodeProgress());
+    EXPECT_NE(ViewModelUtil::GetCommand(&player, "StackUpgraded"), nullptr);
 }
 
 TEST_F(WalkTest, AvatarGlidesBackWhenTheBoosterEnds) {
