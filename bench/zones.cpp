@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -69,24 +70,38 @@ void BM_TwentyInvokersTwoHundredZones(benchmark::State& state) {
     double seconds = 0;
     long long frames = 0;
     const long long before = bench::Allocations();
+    // The thread's own processor time too: on a shared machine it leaves out the time other
+    // processes had the core.
+    double cpuSeconds = 0;
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
     for (auto _ : state) {
         walk();
+        const double cpuStart = cpuNow();
         const auto start = std::chrono::steady_clock::now();
         engine.Frame();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += cpuNow() - cpuStart;
         ++frames;
     }
     const long long allocations = bench::Allocations() - before;
     const double us = frames ? seconds * 1e6 / static_cast<double>(frames) : 0;
     state.counters["us_per_frame"] = us;
+    const double cpuUs = frames ? cpuSeconds * 1e6 / static_cast<double>(frames) : 0;
+    state.counters["cpu_us_per_frame"] = cpuUs;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     if (allocations != 0) state.SkipWithError("steady-state frames allocated");
     if (us > 40.0) {
-        const std::string message = "a frame took " + std::to_string(us) + " microseconds, more than 40";
+        const std::string message = "a frame took " + std::to_string(us) + " microseconds (" + std::to_string(cpuUs) +
+                                    " of processor time), more than 40";
         state.SkipWithError(message.c_str());
     }
 }
-BENCHMARK(BM_TwentyInvokersTwoHundredZones)->Unit(benchmark::kMicrosecond);
+// A fixed count: the first, single-iteration run of the library would judge one frame alone.
+BENCHMARK(BM_TwentyInvokersTwoHundredZones)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 
 }  // namespace
