@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <memory>
 
 #include <oneapi/tbb/global_control.h>
@@ -66,9 +67,14 @@ void BM_Billboards(benchmark::State& state) {
     state.counters["us_per_frame"] = us;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     if (allocations != 0) state.SkipWithError("steady-state frames allocated");
-    if (count == 200 && us > 20.0) state.SkipWithError("a frame took more than 20 microseconds");
+    if (count == 200 && us > 20.0) {
+        const std::string message = "a frame took " + std::to_string(us) + " microseconds, more than 20";
+        state.SkipWithError(message.c_str());
+    }
 }
+// A fixed count: the first, single-iteration run of the library would judge one frame alone.
 BENCHMARK(BM_Billboards)
+    ->Iterations(2000)
     ->Args({200, 4})
     ->Args({10000, 1})
     ->Args({10000, 2})
