@@ -3,10 +3,12 @@
 
 #include "Core/Pooling/PrefabPool.h"
 #include "Modules/Pointers/CanvasPointer.h"
+#include "Modules/Player/ModelPlayer.h"
 #include "Modules/Pointers/MeshPointer.h"
 #include "Modules/Pointers/PointerDefinition.h"
 #include "Modules/ViewpointSystem/PassMainCamera.h"
 #include "Modules/ViewpointSystem/ServiceViewpointHandler.h"
+#include "Modules/ViewpointSystem/Viewpoint.h"
 #include "engine/Content.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -173,6 +175,30 @@ TEST_F(PointerTest, WithoutARigThePointerSkipsItsFramesWithOneWarning) {
     Step(3);
     EXPECT_EQ(pointer.transform().position(), before);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
+TEST_F(PointerTest, OffScreenMeshPointerCirclesTheFocusOrSitsOverANearTarget) {
+    auto& playerObject = Create("Player");
+    playerObject.transform().SetPosition({0, 0.5f, 0});
+    playerObject.AddComponent<Modules::Player::ModelPlayer>();
+    auto& view = Create("View");
+    view.transform().SetPosition({1, 0, 1});
+    view.AddComponent<Modules::ViewpointSystem::Viewpoint>().Focus();
+    struct Case {
+        glm::vec3 target;
+        glm::vec3 expected;  // at the player's height plus the offset of 1
+    };
+    // Radius 3 around the focus (no pulse in this template).
+    const std::vector<Case> cases = {{{2, 0, 1.5f}, {2, 1.5f, 1.5f}}, {{10, 0, 1}, {4, 1.5f, 1}}};
+    engine::Time::SetTimeScale(12.0f);  // 0.2 s frames: the follow lands on its goal
+    for (const Case& c : cases) {
+        engine::Transform& target = Target(c.target);
+        APointer& pointer = definition.Spawn(target);
+        Step();
+        pointer.TrackInvisible();
+        EXPECT_NEAR(glm::distance(pointer.transform().position(), c.expected), 0.0f, 1e-4f) << c.target.x;
+        EXPECT_TRUE(definition.Remove(&target));
+    }
 }
 
 }  // namespace
