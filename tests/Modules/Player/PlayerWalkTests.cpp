@@ -159,8 +159,10 @@ TEST_F(WalkTest, NewestLookAreaTurnsTheBody) {
     };
     area({0, 0, -10});
     area({10, 0, 0});
+    Create("shapeless").AddComponent<Navigation::LookOverrideArea>();  // newest, but no collider
     Step(30);
     EXPECT_NEAR(walk.body->forward().x, 1.0f, 1e-3f) << "the area registered last wins";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "the shapeless area is passed over, with one warning";
 }
 
 class ModelWalker : public Core::MVVM::AViewModel {

@@ -90,10 +90,13 @@ TEST_F(ViewpointTest, NewestZoomAreaDecides) {
     };
     area(2.0f);
     ZoomOverrideArea& newer = area(0.5f);
+    Create("shapeless").AddComponent<ZoomOverrideArea>().zoom = 9.0f;  // newest, but no collider
     Viewpoint& a = Point("a", {0, 0, 0}, 60.0f);  // fraction 1 per frame
     a.Focus();
     Step();
     EXPECT_FLOAT_EQ(rig->Zoom, 0.5f);
+    Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "the shapeless area is passed over, with one warning";
     newer.SetEnabled(false);
     Step();
     EXPECT_FLOAT_EQ(rig->Zoom, 2.0f);
