@@ -1,5 +1,6 @@
 // The bindings of the shipped Level 1: the grill's full pop-up with its burst, the stations'
-// squash and the counter's rising pop, and the player's animator parameters.
+// squash and the counter's rising pop, and the player's animator parameters (walking, work,
+// the carried stack).
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/Content.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
+#include "engine/Navigation/NavMeshAgent.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -113,7 +115,7 @@ TEST_F(ShippedBindingContentTest, EachBurgerOnTheCounterPopsHigherAndSquashesIts
     ExpectACleanLog();
 }
 
-TEST_F(ShippedBindingContentTest, ThePlayersAnimatorFollowsItsWalkingAndWork) {
+TEST_F(ShippedBindingContentTest, ThePlayersAnimatorFollowsItsWalkingWorkAndStack) {
     engine::GameObject* playerObject = Root("Player");
     ASSERT_NE(playerObject, nullptr);
     auto& player = *playerObject->GetComponent<Modules::Player::ModelPlayer>();
@@ -136,6 +138,15 @@ TEST_F(ShippedBindingContentTest, ThePlayersAnimatorFollowsItsWalkingAndWork) {
     player.IsWorking.SetValue(false);
     StepSeconds(0.3);
     EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Idle"));
+
+    EXPECT_TRUE(animator->GetCurrentStateInfo(1).IsName("Free"));
+    auto& stack = *playerObject->GetComponentInChildren<VMStack>(true);
+    ASSERT_TRUE(playerObject->GetComponent<engine::NavMeshAgent>()->Warp(glm::vec3(-6, 0, 4.3f)))
+        << "into the grill's Extract area";
+    StepUntil([&] { return stack.IsHolding.Value(); }, 240);
+    EXPECT_TRUE(animator->GetBool("IsHolding"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(animator->GetCurrentStateInfo(1).IsName("Carry")) << "the arms hold the stack";
     ExpectACleanLog();
 }
 
