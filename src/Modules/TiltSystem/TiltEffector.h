@@ -1,0 +1,10 @@
+#pragma once
+// Put on characters: tiltable objects within 1 m lean away from it. A member of its set while
+// enabled.
+#include "Core/DependencyManagement/MarkerEntity.h"
+
+namespace Modules::TiltSystem {
+
+class TiltEffector : public ::Core::DependencyManagement::MarkerEntity<TiltEffector> {};
+
+}  // namespace Modules::TiltSystem
