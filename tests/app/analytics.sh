@@ -54,6 +54,13 @@ for number, text in enumerate(open(data + "/analytics.jsonl"), 1):
 for currency, balance in balances.items():
     key = "__inventory_" + guids[currency]
     assert stored(key) == balance, "%s: stored %s, the flows end at %s" % (key, stored(key), balance)
+# The seasoning line raises its bake counter once per dish: its steps come one level at a time and
+# end at the stored tally.
+dishes = [l for l, _ in others if ":DishesMade:" in l["args"].get("eventName", "")]
+others = [(l, w) for l, w in others if ":DishesMade:" not in l["args"].get("eventName", "")]
+levels = [int(l["args"]["eventName"].split(":Level")[1].split(":")[0]) for l in dishes]
+assert levels == list(range(levels[0], levels[0] + len(levels))) if levels else True, "dish steps %r" % levels
+assert not levels or stored("node_dishes_made") == levels[-1], "dishes stored %r, reported %r" % (stored("node_dishes_made"), levels)
 got = ["%s %s" % (l["call"], json.dumps(l["args"], separators=(",", ":"))) for l, _ in others]
 if got != expected:
     sys.exit("FAIL: analytics lines\nexpected:\n  %s\ngot:\n  %s" % ("\n  ".join(expected), "\n  ".join(got)))

@@ -1,11 +1,14 @@
 // The shipped Level 1 with the shipped carried stack: burgers from the grill's Extract area onto
-// the stack, then through the serving counter's Append area into its showcase.
+// the stack (the serving counter refuses them unseasoned, so they go to the seasoning line's
+// loading tray), then seasoned dishes from the pass tray through the serving counter's Append
+// area into its showcase.
 #include <functional>
 #include <string>
 
 #include "Modules/LevelManagement/Manager/ServiceSceneManager.h"
 #include "Modules/StackableShowcase/ComponentStackableShowcase.h"
 #include "Modules/Stacking/Core/VMStack.h"
+#include "Modules/Stacking/Core/VMStackable.h"
 #include "Modules/Stacking/Core/VMStackableBatchMulti.h"
 #include "engine/Content.h"
 #include "engine/GameObject.h"
@@ -18,6 +21,7 @@ namespace {
 
 using Modules::LevelManagement::Manager::ServiceSceneManager;
 using Modules::Stacking::Core::VMStack;
+using Modules::Stacking::Core::VMStackable;
 using Modules::Stacking::Core::VMStackableBatchMulti;
 
 class ShippedStackingContentTest : public EngineTest {
@@ -66,6 +70,27 @@ TEST_F(ShippedStackingContentTest, TheCarriedStackTakesBurgersAtTheGrillAndFills
     ASSERT_EQ(stack.Chain.size(), 4u);
     EXPECT_GT(stack.TopItem()->Tf().position().y, stack.jointRoot->transform().position().y) << "a column";
 
+    carrier.transform().SetPosition(glm::vec3(0, 0, 5.3f));
+    StepSeconds(1);
+    EXPECT_EQ(stack.Count.Value(), 4) << "the counter takes only seasoned dishes";
+    EXPECT_EQ(counter.Label.Value(), "0/8");
+
+    engine::GameObject* lineObject = Root("SeasoningLine");
+    ASSERT_NE(lineObject, nullptr);
+    auto& tray = *lineObject->transform().Find("LoadingTray")->gameObject().GetComponent<VMStackableBatchMulti>();
+    auto& pass = *lineObject->transform().Find("PassTray")->gameObject().GetComponent<VMStackableBatchMulti>();
+    VMStackable* raw = nullptr;
+    while (tray.Amount.Value() > 4 && tray.TryPop(raw)) raw->Remove();  // room for the stack's burgers
+    carrier.transform().SetPosition(glm::vec3(-4, 0, 6.2f));
+    StepUntil([&] { return stack.Count.Value() == 0; }, 120);
+    EXPECT_EQ(stack.Count.Value(), 0) << "the burgers went to the loading tray";
+
+    StepUntil([&] { return pass.Amount.Value() >= 4; }, 60 * 30);
+    carrier.transform().SetPosition(glm::vec3(3.0f, 0, 7.5f));
+    StepUntil([&] { return stack.Count.Value() == 4; }, 120);
+    EXPECT_GE(stack.TopItem()->Upgrade1.Value(), 1.0f) << "seasoned on the line";
+    const bool isBurger = stack.TopItem()->Definition->guid == "burger";
+    EXPECT_EQ(stack.TopItem()->TotalCost(), isBurger ? 5 : 4) << "a seasoned burger fetches 5, seasoned fries 4";
     carrier.transform().SetPosition(glm::vec3(0, 0, 5.3f));
     StepUntil([&] { return stack.Count.Value() == 0; }, 120);
     EXPECT_EQ(counter.Label.Value(), "4/8");
