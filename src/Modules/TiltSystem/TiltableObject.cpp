@@ -26,12 +26,17 @@ void TiltableObject::Update() {
     const glm::vec3 position = tf.position();
     const TiltEffector* nearest = nullptr;
     float distance = 0.0f;
-    for (const TiltEffector* effector : Effectors()) {
+    // Newest first. Nothing here changes the set, so its member list is walked directly (no
+    // cursor), comparing squared distances.
+    const auto& members = Effectors().Items();
+    for (size_t i = members.size(); i-- > 0;) {
+        const TiltEffector* effector = members[i].Get();
         if (!effector) continue;
-        const float d = glm::distance(position, effector->transform().position());
-        if (d < kRange) {
+        const glm::vec3 delta = position - effector->transform().position();
+        const float sqr = glm::dot(delta, delta);
+        if (sqr < kRange * kRange) {
             nearest = effector;
-            distance = d;
+            distance = std::sqrt(sqr);
             break;
         }
     }
