@@ -247,3 +247,29 @@ TEST_F(ShowcaseTest, AWaitPointWithoutShowcaseIsNeverAvailable) {
 
 }  // namespace
 }  // namespace stacking_test
+
+namespace stacking_test {
+namespace {
+
+TEST_F(RecyclerTest, AnItemPooledByTheBinFliesAgainWhenReused) {
+    engine::GameObject& go = Create("Bin");
+    go.AddComponent<VMStackableBatchMulti>().allowed = {burger};
+    auto& bin = go.AddComponent<ComponentStackableRecycler>();
+    int recycled = 0;
+    bin.OnRecycle.AddListener(decltype(bin.OnRecycle)::CommandListener::Fn([&] { ++recycled; }));
+    VMStack& stack = MakeStack(glm::vec3(0, 0, -5));
+    for (int round = 0; round < 3; ++round) {
+        VMStackable& item = Spawn(burger);
+        stack.Append(item);
+        Land();
+        VMStackable* carried = nullptr;
+        ASSERT_TRUE(stack.TryExtractQuery([](VMStackable&) { return true; }, carried));
+        bin.Batch().Append(*carried);
+        StepSeconds(0.5);
+        EXPECT_EQ(recycled, round + 1) << "round " << round;
+        EXPECT_EQ(bin.Batch().Amount.Value(), 0) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace stacking_test
