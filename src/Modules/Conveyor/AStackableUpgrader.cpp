@@ -79,10 +79,12 @@ const engine::Bounds* AStackableUpgrader::HitboxBounds() {
     return _boundsValid ? &_bounds : nullptr;
 }
 
-void AStackableUpgrader::Tick(VMStackable& stackable) {
+void AStackableUpgrader::Tick(VMStackable& stackable) { Tick(stackable, stackable.transform().position()); }
+
+void AStackableUpgrader::Tick(VMStackable& stackable, const glm::vec3& position) {
     if (Level() <= 0 || UpgradeDone(stackable, upgradeType)) return;
     const engine::Bounds* bounds = HitboxBounds();
-    if (!bounds || !bounds->Contains(stackable.transform().position())) return;
+    if (!bounds || !bounds->Contains(position)) return;
     const float amount = duration > 0.0f ? engine::Time::deltaTime() / duration : 1.0f;
     IsWorking.SetValue(Process(stackable, upgradeType, amount));
     stackable.SpeedMultiplier = speedMultiplier;

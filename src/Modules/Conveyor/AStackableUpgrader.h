@@ -65,6 +65,8 @@ public:
 
     // One frame of work on an item on the belt.
     void Tick(Stacking::Core::VMStackable& stackable);
+    // The same with the item's world position known to the caller.
+    void Tick(Stacking::Core::VMStackable& stackable, const glm::vec3& position);
     // Completes the channel on an item leaving the belt.
     void Forward(Stacking::Core::VMStackable& stackable);
 

@@ -46,6 +46,7 @@ void ModelConveyor::Properties(::Core::MVVM::PropertyVisitor& v) {
 void ModelConveyor::Awake() {
     Entries.reserve(32);
     _branchLengths.assign(branches.size(), 0.0f);
+    _branchBoosts.assign(branches.size(), 1.0f);
     _refusalWarned.assign(branches.size(), 0);
     if (auto* level = capacity.NodeProgress()) level->AddListener<&ModelConveyor::OnCapacityLevel>(this);
 }
@@ -74,10 +75,12 @@ void ModelConveyor::Update() {
     const float scrolling = ScrollingSpeed.Value();
     ScrollingSpeed.SetValue(scrolling + (target - scrolling) * std::clamp(dt * 10.0f, 0.0f, 1.0f));
 
-    // A spline's length costs a walk of its curves: once per branch per frame.
+    // A spline's length costs a walk of its curves, a boost a walk of the stations: once per
+    // branch per frame.
     for (size_t b = 0; b < branches.size(); ++b) {
         const engine::SplineContainer* path = branches[b].path.Get();
         _branchLengths[b] = path ? path->CalculateLength() : 0.0f;
+        _branchBoosts[b] = branches[b].BoostSpeed();
     }
     // Entries finishing during the walk are dropped in place, so every other entry still moves
     // exactly once.
@@ -98,15 +101,18 @@ bool ModelConveyor::Advance(ConveyorEntry& entry, float dt) {
     ConveyorBranch& branch = *entry.Branch;
     item->SpeedMultiplier = 1.0f;
     for (const auto& upgrader : branch.upgraders)
-        if (AStackableUpgrader* u = upgrader.Get()) u->Tick(*item);
-    const float length = _branchLengths[static_cast<size_t>(entry.Branch - branches.data())];
+        if (AStackableUpgrader* u = upgrader.Get()) u->Tick(*item, entry.Position);
+    const auto index = static_cast<size_t>(entry.Branch - branches.data());
+    const float length = _branchLengths[index];
     // A branch of no length has nowhere to carry the item: it is at the end at once.
     if (length > 0.0f)
-        entry.Progress += ScrollingSpeed.Value() / length * dt * item->SpeedMultiplier * branch.BoostSpeed();
+        entry.Progress += ScrollingSpeed.Value() / length * dt * item->SpeedMultiplier * _branchBoosts[index];
     else
         entry.Progress = 2.0f;
-    if (const engine::SplineContainer* path = branch.path.Get())
-        item->transform().SetPosition(path->EvaluatePosition(std::clamp(entry.Progress, 0.0f, 1.0f)));
+    if (const engine::SplineContainer* path = branch.path.Get()) {
+        entry.Position = path->EvaluatePosition(std::clamp(entry.Progress, 0.0f, 1.0f));
+        item->transform().SetPosition(entry.Position);
+    }
     if (entry.Progress <= 1.0f) return false;
     Finish(entry, *item);
     return true;
@@ -147,10 +153,13 @@ void ModelConveyor::SpawnStep() {
     if (!input || !input->TryPop(item)) return;
     // Still flying into the tray: that flight ends as a new one would end it; the belt places it.
     item->EndFlight();
-    if (const engine::SplineContainer* path = branch.path.Get()) item->transform().SetPosition(path->EvaluatePosition(0.0f));
+    const engine::SplineContainer* path = branch.path.Get();
+    const glm::vec3 start = path ? path->EvaluatePosition(0.0f) : item->transform().position();
+    item->transform().SetPosition(start);
     item->Clear();
     item->IsFold.SetValue(itemsFold);
     Entries.emplace_back(*item, branch);
+    Entries.back().Position = start;
     SpawnReadyTime = static_cast<float>(engine::Time::time()) + spawnCooldown;
 }
 

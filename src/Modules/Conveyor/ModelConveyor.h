@@ -75,6 +75,7 @@ private:
     void SpawnStep();
 
     std::vector<float> _branchLengths;
+    std::vector<float> _branchBoosts;
     std::vector<char> _refusalWarned;
 };
 

@@ -24,15 +24,16 @@ float AngleFromRest(const glm::quat& q) { return 2.0f * std::acos(std::min(1.0f,
 void TiltableObject::Update() {
     engine::Transform& tf = transform();
     const glm::vec3 position = tf.position();
-    const TiltEffector* nearest = nullptr;
+    TiltEffector* nearest = nullptr;
     float distance = 0.0f;
     // Newest first. Nothing here changes the set, so its member list is walked directly (no
     // cursor), comparing squared distances.
     const auto& members = Effectors().Items();
+    const int64_t frame = engine::Time::frameCount();
     for (size_t i = members.size(); i-- > 0;) {
-        const TiltEffector* effector = members[i].Get();
+        TiltEffector* effector = members[i].Get();
         if (!effector) continue;
-        const glm::vec3 delta = position - effector->transform().position();
+        const glm::vec3 delta = position - effector->Position(frame);
         const float sqr = glm::dot(delta, delta);
         if (sqr < kRange * kRange) {
             nearest = effector;
@@ -44,7 +45,7 @@ void TiltableObject::Update() {
     if (nearest) {
         if (dt <= 0.0f) return;
         // Lean away: the axis is up x (object - effector), so a prop pushed along +z tips about +x.
-        const glm::vec3 o = position - nearest->transform().position();
+        const glm::vec3 o = position - nearest->Position(frame);
         const float k = (kRange - distance) * dt * kReferenceFps;
         glm::vec3 euler = tf.localEulerAngles();
         euler.x += k * o.z;
