@@ -75,6 +75,11 @@ void ModelConveyor::Update() {
     const float scrolling = ScrollingSpeed.Value();
     ScrollingSpeed.SetValue(scrolling + (target - scrolling) * std::clamp(dt * 10.0f, 0.0f, 1.0f));
 
+    if (_branchLengths.size() != branches.size()) {  // branches changed after creation
+        _branchLengths.resize(branches.size(), 0.0f);
+        _branchBoosts.resize(branches.size(), 1.0f);
+        _refusalWarned.resize(branches.size(), 0);
+    }
     // A spline's length costs a walk of its curves, a boost a walk of the stations: once per
     // branch per frame.
     for (size_t b = 0; b < branches.size(); ++b) {
