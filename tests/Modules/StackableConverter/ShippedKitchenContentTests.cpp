@@ -106,7 +106,7 @@ TEST_F(ShippedKitchenTest, TheFryerTheBinAndTheEntrance) {
     engine::GameObject& carrier = engine::Instantiate(*templ, glm::vec3(7, 0, 8.6f), glm::quat(1, 0, 0, 0));
     VMStack& stack = *carrier.GetComponent<VMStack>();
     StepUntil([&] { return stack.Count.Value() >= 3; }, 120, "potatoes carried");
-    carrier.transform().SetPosition(glm::vec3(5, 0, 8.6f));
+    carrier.transform().SetPosition(glm::vec3(5.5f, 0, 8.6f));
     StepUntil([&] { return stack.Count.Value() == 0; }, 120, "potatoes in the tray");
     StepUntil([&] { return fryer.IsLoaded.Value(); }, 60, "the fryer loaded");
     EXPECT_TRUE(fryer.TriggerVisible.Value());

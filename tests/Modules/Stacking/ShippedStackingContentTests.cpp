@@ -86,7 +86,7 @@ TEST_F(ShippedStackingContentTest, TheCarriedStackTakesBurgersAtTheGrillAndFills
     EXPECT_EQ(stack.Count.Value(), 0) << "the burgers went to the loading tray";
 
     StepUntil([&] { return pass.Amount.Value() >= 4; }, 60 * 30);
-    carrier.transform().SetPosition(glm::vec3(3.0f, 0, 7.5f));
+    carrier.transform().SetPosition(glm::vec3(3.0f, 0, 7.1f));
     StepUntil([&] { return stack.Count.Value() == 4; }, 120);
     EXPECT_GE(stack.TopItem()->Upgrade1.Value(), 1.0f) << "seasoned on the line";
     const bool isBurger = stack.TopItem()->Definition->guid == "burger";
