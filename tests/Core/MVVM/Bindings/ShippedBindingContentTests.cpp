@@ -94,9 +94,10 @@ TEST_F(ShippedBindingContentTest, EachBurgerOnTheCounterPopsHigherAndSquashesIts
     auto& counter = *counterObject->GetComponent<VMStackableBatchMulti>();
     engine::GameObject* templ = engine().content()->FindTemplate("CarriedStack");
     ASSERT_NE(templ, nullptr);
-    engine::GameObject& carrier = engine::Instantiate(*templ, glm::vec3(-6, 0, 4.3f), glm::quat(1, 0, 0, 0));
+    // The counter takes seasoned dishes only: the stack fills at the seasoning line's pass tray.
+    engine::GameObject& carrier = engine::Instantiate(*templ, glm::vec3(3.0f, 0, 7.1f), glm::quat(1, 0, 0, 0));
     VMStack& stack = *carrier.GetComponent<VMStack>();
-    StepUntil([&] { return stack.Count.Value() == 4; }, 120);
+    StepUntil([&] { return stack.Count.Value() == 4; }, 60 * 40);
 
     engine::AudioPlayback::Clear();
     carrier.transform().SetPosition(glm::vec3(0, 0, 5.3f));
