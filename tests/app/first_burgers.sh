@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The first-burgers run: the joystick walks the player from the entrance to the grill, burgers
-# fly onto its stack, then it walks round to the back of the serving counter and fills it. Two
+# fly onto its stack, then it walks round the kitchen, past the seasoning line's loading tray (which
+# takes the raw burgers: the serving counter takes seasoned dishes only), to the counter's back. Two
 # dumps: one while it stands at the grill, one at the end.
 set -u
 bin="$1"; src="$2"
@@ -48,8 +49,11 @@ stack = props(end, "Player/Avatar/CarriedStack", "VMStack")
 model = props(end, "Player", "ModelPlayer")
 counter = props(end, "ServingCounter", "VMStackableBatchMulti")
 if stack["Count"] != 0 or model["IsHolding"]: sys.exit("the stack is not empty at the end: %r" % stack)
-if counter["Amount"] != carried: sys.exit("counter holds %r, the player carried %d" % (counter["Amount"], carried))
-if pointers(end, "CanvasPointer"): sys.exit("the counter's pointer is still shown")
+tray = props(end, "SeasoningLine/LoadingTray", "VMStackableBatchMulti")
+line = props(end, "SeasoningLine", "ModelConveyor")
+if counter["Amount"] != 0: sys.exit("the counter took raw burgers: %r" % counter)
+if tray["Amount"] < 1 or not line["IsWorking"]: sys.exit("the %d burgers are not on the seasoning line: %r %r" % (carried, tray, line))
+if len(pointers(end, "CanvasPointer")) != 1: sys.exit("the empty counter's pointer is gone")
 if model["IsWorking"]: sys.exit("still working away from the grill")
 player = end["Player"]
 view = end["Player/Viewpoint"]
