@@ -15,6 +15,8 @@
 //  - The acceleration base is 1 + what remains to pay, each currency's remainder taken as 0
 //    once it is covered.
 //  - A line without a currency is an authoring error: std::runtime_error.
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,16 +41,38 @@ struct NodeLevelInfo {
 
     // One entry per line, in order, with the line's current amount (zero lines included).
     std::vector<Looting::LootEntry> ComposePrice() const;
+    // The same into `out` (cleared first), which keeps its storage between calls.
+    void ComposePrice(std::vector<Looting::LootEntry>& out) const;
+    // Calls f(currency, total) for each currency in order of its first line, with the sum of
+    // its lines; f returns false to stop. Allocates nothing.
+    template <class F>
+    void ForEachCurrency(F&& f) const {
+        for (size_t i = 0; i < price.size(); ++i) {
+            const Looting::LootableDefinition& currency = CurrencyOf(price[i]);
+            bool seen = false;
+            for (size_t j = 0; j < i && !seen; ++j) seen = &CurrencyOf(price[j]) == &currency;
+            if (seen) continue;
+            int64_t total = 0;
+            for (size_t j = i; j < price.size(); ++j)
+                if (&CurrencyOf(price[j]) == &currency) total += price[j].amount.Value();
+            if (!f(currency, total)) return;
+        }
+    }
     // The full price: each currency whose amount is above 0, as compact number + sprite tag.
     std::string BuildUpgradeLabel() const;
     // What remains to pay given what `account` holds, each currency with something left.
     std::string BuildEstimateLabel(Looting::LootAccount& account) const;
+    // The same into `out`, reusing its storage (no allocation once it has held the label).
+    void BuildEstimateLabel(Looting::LootAccount& account, std::string& out) const;
     // The paid share of the price, 0..1.
     float CalculateProgress(Looting::LootAccount& account) const;
     // Whether what is paid plus what is owned covers every currency of the price.
     bool UpgradeReady(Looting::LootAccount& paid, Looting::LootAccount& owned) const;
     // 1 + the amount still to pay (at least 1).
     float CalculateAccelerationMultiplier(Looting::LootAccount& account) const;
+
+    // The line's currency; a line without one is an authoring error (std::runtime_error).
+    static const Looting::LootableDefinition& CurrencyOf(const PriceEntry& line);
 };
 
 }  // namespace Modules::Progression
