@@ -16,6 +16,11 @@ struct LootEntry {
     LootEntry() = default;
     LootEntry(engine::Ref<LootableDefinition> type_, int32_t amount_) : type(std::move(type_)), amount(amount_) {}
 
+    // Flies this line's coins (at most 50) from `from` to `to`.
+    void Animate(const engine::Transform& from, engine::Transform& to, bool vibrate) const {
+        if (LootableDefinition* d = type.Get()) d->Animate(amount, from, to, vibrate);
+    }
+
     void Fields(engine::FieldVisitor& v) {
         v.Field("type", type);
         v.Field("amount", amount);
