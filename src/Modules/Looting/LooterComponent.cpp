@@ -20,6 +20,7 @@ void LooterComponent::Fields(engine::FieldVisitor& v) {
 }
 
 void LooterComponent::Update() {
+    _position = transform().position();
     // Walks survive the removal of the coin they stand on.
     for (ModelLootable* coin : Lootables()) coin->Tick(*this);
     for (ModelLootableBatch* batch : Batches()) batch->Tick(*this);

@@ -5,6 +5,8 @@
 // one SignalLoot per pick-up on the bound channel, and the coins fly to it.
 #include <cstdint>
 
+#include <glm/vec3.hpp>
+
 #include "Core/DependencyManagement/EntitySet.h"
 #include "Core/MVVM/ABindingCommand.h"
 #include "Modules/Looting/SignalLoot.h"
@@ -29,6 +31,12 @@ public:
 
     // Emits a pick-up on the bound channel (nothing when it did not resolve).
     void Loot(LootableDefinition* definition, int32_t amount);
+
+    // The looter's position, read once per pass (coins compare against it).
+    const glm::vec3& LootPosition() const { return _position; }
+
+private:
+    glm::vec3 _position{0.0f};
 };
 
 }  // namespace Modules::Looting

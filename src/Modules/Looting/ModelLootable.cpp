@@ -64,7 +64,11 @@ void ModelLootable::Init(LootableDefinition* definition) {
 }
 
 void ModelLootable::Tick(LooterComponent& looter) {
-    if (!Helper::WithinRadius(transform().position(), looter.transform().position(), looter.lootDistance)) return;
+    const glm::vec3 p = transform().position();
+    const glm::vec3& q = looter.LootPosition();
+    const float dx = p.x - q.x;
+    const float dz = p.z - q.z;
+    if (!(dx * dx + dz * dz < looter.lootDistance * looter.lootDistance)) return;
     looter.Loot(_definition.Get(), 1);
     if (LootableDefinition* d = _definition.Get()) d->Remove(this, looter.transform(), looter.vibrateOnLoot);
     else Remove(looter.transform(), looter.vibrateOnLoot);
@@ -161,7 +165,10 @@ void ModelLootable::Land() {
     _kind = FlightKind::None;
     _target.Reset(nullptr);
     switch (kind) {
-        case FlightKind::Drop: Set().Add(this); return;
+        case FlightKind::Drop:
+            // Only a live, enabled coin lies in the set (it leaves it when disabled).
+            if (isActiveAndEnabled()) Set().Add(this);
+            return;
         case FlightKind::To:
             if (_vibrate) {
                 auto haptic = Core::Haptic::ServiceZelHaptic::Container.Resolve(true);
