@@ -223,8 +223,10 @@ TEST_F(UpgradeZoneTest, PauseCutByAnUnloadCompletesOnTheNextStillFrameWithoutPay
     for (int i = 0; i < 600 && !zone->IsPaying.Value(); ++i) Stand(*zone, 1);
     ASSERT_TRUE(zone->IsPaying.Value());
     Stand(*zone, 20);
+    const size_t listeners = node.Progress.ListenerCount();
     engine().Destroy(&zone->gameObject());
     EngineTest::Step(120);
+    EXPECT_EQ(node.Progress.ListenerCount(), listeners - 1) << "the zone stops listening to its node";
     EXPECT_EQ(node.Progress.Value(), 0);
     EXPECT_EQ(Stored("upgrade_fryersoft"), 100);
     EXPECT_EQ(Owned(soft), 900);
@@ -329,6 +331,8 @@ TEST_F(RewardedZoneTest, ThreeStillSecondsAskOneAdvertWhoseRewardPaysOnce) {
     sdk.RaiseRewardedVideoAdRewarded({"imp-x", "rewarded", "", false});
     EXPECT_EQ(node.Progress.Value(), 1);
     EXPECT_FALSE(zone.CanUpgrade.Value());
+    zone.OnReward("late");  // a reward reaching a zone already at maxLevel
+    EXPECT_EQ(node.Progress.Value(), 1);
     Signal(zone, TriggerState::Exit);
     Signal(zone, TriggerState::Enter);
     EXPECT_FALSE(zone.UpgradeVisible.Value());
