@@ -155,11 +155,14 @@ void BM_PayingZoneStay(benchmark::State& state) {
         node->guid = "oven";
         node->Enable();
         money.wallet->Receive(*bare, 2000000000, Looting::LootTransactionReason::Other);
-        auto& zone = engine->CreateGameObject("Zone").AddComponent<Progression::ModelUpgradeTrigger>();
+        engine::GameObject& zoneObject = engine->CreateGameObject("Zone");
+        zoneObject.SetActive(false);
+        auto& zone = zoneObject.AddComponent<Progression::ModelUpgradeTrigger>();
         zone.node = node.get();
         Progression::NodeLevelInfo step;
         step.price.emplace_back(bare.get(), 2000000000);
         zone.upgrades.push_back(step);
+        zoneObject.SetActive(true);
         engine->Frame();
         const TriggerSystem::SignalTrigger enter(nullptr, money.invoker, TriggerSystem::TriggerState::Enter);
         const TriggerSystem::SignalTrigger stay(nullptr, money.invoker, TriggerSystem::TriggerState::Stay);

@@ -9,6 +9,7 @@
 #include "Core/Utils/Helper.h"
 #include "Modules/Player/PlayerInvoker.h"
 #include "Modules/TriggerSystem/TriggerInvoker.h"
+#include "engine/ContentError.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "engine/Wait.h"
@@ -45,7 +46,12 @@ void ModelUpgradeTrigger::Properties(Core::MVVM::PropertyVisitor& v) {
     v.Property("NodeProgress", node ? &node->Progress : nullptr);
 }
 
+void ModelUpgradeTrigger::Awake() {
+    if (!node) throw engine::ContentError("ModelUpgradeTrigger on " + gameObject().name(), "/fields/node", "the zone buys no node");
+}
+
 void ModelUpgradeTrigger::Start() {
+    if (!node) return;
     // Reserved once so that composing a price in a Stay frame never grows the buffer.
     size_t lines = 0;
     for (const NodeLevelInfo& step : upgrades) lines = std::max(lines, step.price.size());
@@ -98,7 +104,7 @@ void ModelUpgradeTrigger::OnProgress(const int32_t& level) {
 }
 
 void ModelUpgradeTrigger::OnTrigger(const SignalTrigger& signal) {
-    if (!Player::IsPlayerInvoker(signal)) return;
+    if (!node || !Player::IsPlayerInvoker(signal)) return;
     switch (signal.State()) {
         case TriggerState::Enter: Enter(); return;
         case TriggerState::Stay: Stay(*signal.Invoker()); return;

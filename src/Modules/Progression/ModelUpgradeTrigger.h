@@ -66,6 +66,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Properties(Core::MVVM::PropertyVisitor& v) override;
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

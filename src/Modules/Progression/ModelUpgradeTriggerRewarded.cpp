@@ -6,6 +6,7 @@
 #include "Modules/Ads/Rewarded/ServiceRewarded.h"
 #include "Modules/Player/PlayerInvoker.h"
 #include "Modules/TriggerSystem/TriggerInvoker.h"
+#include "engine/ContentError.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 
@@ -40,6 +41,8 @@ void ModelUpgradeTriggerRewarded::Properties(Core::MVVM::PropertyVisitor& v) {
 }
 
 void ModelUpgradeTriggerRewarded::Awake() {
+    if (!node)
+        throw engine::ContentError("ModelUpgradeTriggerRewarded on " + gameObject().name(), "/fields/node", "the zone raises no node");
     NodeProgress().AddListener<&ModelUpgradeTriggerRewarded::OnProgress>(this);
     _subscribed = true;
 }
@@ -68,7 +71,7 @@ void ModelUpgradeTriggerRewarded::OnProgress(const int32_t& level) {
 }
 
 void ModelUpgradeTriggerRewarded::OnTrigger(const SignalTrigger& signal) {
-    if (!Player::IsPlayerInvoker(signal)) return;
+    if (!node || !Player::IsPlayerInvoker(signal)) return;
     switch (signal.State()) {
         case TriggerState::Enter: Enter(); return;
         case TriggerState::Stay: Stay(*signal.Invoker()); return;
@@ -109,7 +112,7 @@ void ModelUpgradeTriggerRewarded::Exit() {
 }
 
 void ModelUpgradeTriggerRewarded::OnReward(const std::string&) {
-    if (node->Progress.Value() >= maxLevel) return;
+    if (!node || node->Progress.Value() >= maxLevel) return;
     node->Upgrade(true);
 }
 

@@ -50,9 +50,12 @@ protected:
     }
 
     ModelUpgradeTrigger& MakeZone(ProgressionNode& node, std::vector<NodeLevelInfo> upgrades) {
-        auto& zone = Create("zone").AddComponent<ModelUpgradeTrigger>();
+        auto& go = Create("zone");
+        go.SetActive(false);
+        auto& zone = go.AddComponent<ModelUpgradeTrigger>();
         zone.node = &node;
         zone.upgrades = std::move(upgrades);
+        go.SetActive(true);
         EngineTest::Step();  // subscribes before its first frame
         return zone;
     }
@@ -272,6 +275,16 @@ TEST_F(UpgradeZoneTest, OtherInvokersChangeNothingEvenLeaving) {
     EXPECT_TRUE(zone.UpgradeVisible.Value()) << "a helper leaving never hides the player's zone";
     Signal(zone, TriggerState::Exit);
     EXPECT_FALSE(zone.UpgradeVisible.Value());
+}
+
+TEST_F(UpgradeZoneTest, ZoneWithoutANodeIsAContentError) {
+    auto& go = Create("zone");
+    go.SetActive(false);
+    go.AddComponent<ModelUpgradeTrigger>();
+    go.SetActive(true);
+    EngineTest::Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "the zone buys no node"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 1);
 }
 
 TEST_F(UpgradeZoneTest, LevelBeyondTheListIgnoresThePlayer) {
