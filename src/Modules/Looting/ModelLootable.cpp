@@ -1,6 +1,7 @@
 #include "Modules/Looting/ModelLootable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Core/DependencyManagement/ZelLocator.h"
 #include "Core/EZTween/EZ.h"
@@ -30,6 +31,23 @@ glm::quat RandomRotation() {
 }
 
 float LegDuration() { return engine::Random::Range(0.2f, 0.4f); }
+
+// Spherical interpolation of two vectors, unclamped: the direction turns at an even rate while
+// the length goes linearly. Nearly parallel or zero vectors interpolate linearly.
+glm::vec3 SlerpUnclamped(glm::vec3 a, glm::vec3 b, float t) {
+    const float la = glm::length(a);
+    const float lb = glm::length(b);
+    if (la < 1e-5f || lb < 1e-5f) return a + (b - a) * t;
+    const glm::vec3 ua = a / la;
+    const glm::vec3 ub = b / lb;
+    const float cosine = std::clamp(glm::dot(ua, ub), -1.0f, 1.0f);
+    const glm::vec3 across = ub - ua * cosine;
+    const float acrossLength = glm::length(across);
+    if (acrossLength < 1e-5f) return a + (b - a) * t;
+    const float angle = std::acos(cosine) * t;
+    const glm::vec3 direction = ua * std::cos(angle) + (across / acrossLength) * std::sin(angle);
+    return direction * (la + (lb - la) * t);
+}
 }  // namespace
 
 Core::DependencyManagement::EntitySet<ModelLootable>& ModelLootable::Set() {
@@ -142,7 +160,7 @@ void ModelLootable::StepFirst(float t) {
         }
         case FlightKind::Into:
             transform().SetPositionAndRotation(Helper::LerpParabolic(_from, _to, t, 1.0f),
-                                               engine::Mathf::Euler(_eulerFrom + (_eulerTo - _eulerFrom) * t));
+                                               engine::Mathf::Euler(SlerpUnclamped(_eulerFrom, _eulerTo, t)));
             transform().SetLocalScale(glm::vec3(std::clamp(t, 0.0f, 1.0f)));
             return;
         case FlightKind::None: return;
