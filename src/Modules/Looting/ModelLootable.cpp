@@ -82,7 +82,8 @@ void ModelLootable::Init(LootableDefinition* definition) {
 }
 
 void ModelLootable::Tick(LooterComponent& looter) {
-    const glm::vec3 p = transform().position();
+    // The looter walks every lying coin each frame: read the kept rest position, not the transform.
+    const glm::vec3& p = _restPosition;
     const glm::vec3& q = looter.LootPosition();
     const float dx = p.x - q.x;
     const float dz = p.z - q.z;
@@ -185,6 +186,7 @@ void ModelLootable::Land() {
     switch (kind) {
         case FlightKind::Drop:
             // Only a live, enabled coin lies in the set (it leaves it when disabled).
+            _restPosition = transform().position();
             if (isActiveAndEnabled()) Set().Add(this);
             return;
         case FlightKind::To:

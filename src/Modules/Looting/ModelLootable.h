@@ -74,6 +74,7 @@ private:
     glm::quat _rotFrom{1, 0, 0, 0};
     glm::quat _rotMiddle{1, 0, 0, 0};
     glm::quat _rotTo{1, 0, 0, 0};
+    glm::vec3 _restPosition{0.0f};  // where it lies (a lying coin never moves)
     float _scaleFrom = 1;
     bool _vibrate = false;
 };
