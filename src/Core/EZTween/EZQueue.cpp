@@ -30,12 +30,11 @@ std::string Describe(const std::exception& e) { return engine::DemangledTypeName
 // is listed. Its slots are contiguous; a queue started during a pass gets its slot after the
 // pass's end and is first advanced at the next frame's end.
 struct EZRunner {
+    // A queue and its current timed step (null when the queue must tick itself): the pass reads
+    // the step's origin and duration where it calls it, so a running step costs one line.
     struct Slot {
+        EZStep* step;
         EZQueue* queue;
-        EZStep* step;      // the current timed step, null when the queue must tick itself
-        double origin;     // when that step began
-        double duration;
-        bool hasAction;
     };
 
     std::vector<Slot> slots;
@@ -51,7 +50,7 @@ struct EZRunner {
     void List(EZQueue& queue) {
         queue._self = queue.shared_from_this();
         queue._slot = slots.size();
-        slots.push_back({&queue, nullptr, 0, 0, false});
+        slots.push_back({nullptr, &queue});
         if (active) return;
         active = true;
         try {
@@ -77,12 +76,10 @@ struct EZRunner {
     }
 
     // A pass is bound by memory at scale: fetch the step (or the queue) a few slots ahead.
-    static constexpr size_t kAhead = 16;
-    static void Prefetch(const Slot& slot, double now) {
-        if (slot.step && now - slot.origin < slot.duration) {
-            // The callback object may straddle two lines.
+    static constexpr size_t kAhead = 64;
+    static void Prefetch(const Slot& slot) {
+        if (slot.step) {
             __builtin_prefetch(slot.step);
-            __builtin_prefetch(reinterpret_cast<const char*>(slot.step) + sizeof(EZStep) / 2);
         } else {
             __builtin_prefetch(slot.queue);
             __builtin_prefetch(reinterpret_cast<const char*>(slot.queue) + 64);
@@ -94,21 +91,21 @@ struct EZRunner {
         const size_t count = slots.size();
         size_t kept = 0;
         for (size_t i = 0; i < count; ++i) {
-            if (i + kAhead < count) Prefetch(slots[i + kAhead], now);
+            if (i + kAhead < count) Prefetch(slots[i + kAhead]);
             bool ticked = false;
             // The common case: inside a timed step of an unchanged queue (a changed one has no
             // step here), which this touches only to call it.
-            if (const Slot& slot = slots[i]; slot.step && now - slot.origin < slot.duration) {
-                ticked = true;
-                if (slot.hasAction) Guard(*slot.queue, [&] {
-                        const double elapsed = now - slot.origin;
-                        slot.queue->Invoke(*slot.step, static_cast<float>(elapsed / slot.duration),
-                                           static_cast<float>(elapsed));
-                    });
-                // The callback may have grown the array: index it afresh.
-                if (slots[i].step) {
-                    Keep(i, kept++);
-                    continue;
+            if (EZStep* step = slots[i].step) {
+                const double elapsed = now - step->Origin;
+                const double duration = step->Duration;
+                if (elapsed < duration) {
+                    ticked = true;
+                    if (step->Action) Call(*slots[i].queue, *step, elapsed, duration);
+                    // The callback may have grown the array: index it afresh.
+                    if (slots[i].step) {
+                        Keep(i, kept++);
+                        continue;
+                    }
                 }
             }
             EZQueue& queue = *slots[i].queue;
@@ -124,6 +121,15 @@ struct EZRunner {
         }
         for (size_t i = count; i < slots.size(); ++i) Keep(i, kept++);
         slots.resize(kept);
+    }
+
+    // A step's callback in the middle of its run, on the pass's fast path.
+    void Call(EZQueue& queue, EZStep& step, double elapsed, double duration) {
+        EZStep* previous = invoking;
+        invoking = &step;
+        Guard(queue, [&] { step.Action(EZData(queue, static_cast<float>(elapsed / duration), static_cast<float>(elapsed))); });
+        invoking = previous;
+        if (retired && retired.get() != previous) EZStepPool::Remove(std::move(retired));
     }
 
     void Keep(size_t from, size_t to) {
@@ -152,10 +158,8 @@ struct EZRunner {
         if (!queue._run || queue._queue.empty()) return;
         EZStep& front = *queue._queue.front();
         if (front.StepKind != EZStep::Kind::Timed) return;
+        front.Origin = queue._stepOrigin;
         slot.step = &front;
-        slot.origin = queue._stepOrigin;
-        slot.duration = front.Duration;
-        slot.hasAction = static_cast<bool>(front.Action);
     }
 
     static void Unlist(EZQueue& queue) {

@@ -24,13 +24,13 @@
 // - Cleared and forwarded steps go back to the step pool (the step whose callback is running
 //   goes back once that callback returns).
 // - Step origins are kept in double precision (float seconds lose whole frames after a day).
-// One runner advances every running queue in a single pass over an array of slots, each holding
-// what the common case needs (the current step, its origin and duration), so a frame touches
-// a step only to call it; anything else (a step ending, a wait, a queue changed since the last
+// One runner advances every running queue in a single pass over an array of slots (a queue and
+// its current timed step, whose origin and duration sit on the line of its callback), so a
+// frame touches one line of a running step and nothing of its queue; anything else (a step ending, a wait, a queue changed since the last
 // pass) goes through the queue itself. The runner is one engine task, alive while any queue
 // runs; every queue advances at its place among the end-of-frame waiters, and a queue started
-// during a pass is first advanced by the next one. Running queues allocate nothing per frame; starting a queue while others run
-// allocates nothing once the step pool is warm. Main thread only.
+// during a pass is first advanced by the next one. Running queues allocate nothing per frame;
+// starting a queue allocates nothing once the step pool is warm. Main thread only.
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
