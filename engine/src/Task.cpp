@@ -21,7 +21,45 @@ void DestroyRoot(TaskPromiseBase& root) noexcept {
     root.self.destroy();
 }
 
+// Freed frames kept for the next coroutine of the same size. Trivially destructible, so a frame
+// freed during the thread's teardown still finds it; the few frames it holds then are left to
+// the process's end. Off under AddressSanitizer, which must see every frame freed.
+struct FrameCache {
+    static constexpr size_t kEntries = 8;
+    void* frames[kEntries];
+    size_t sizes[kEntries];
+    size_t count;
+};
+thread_local FrameCache t_frames{};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCacheFrames = false;
+#else
+constexpr bool kCacheFrames = true;
+#endif
+
 }  // namespace
+
+void* TaskPromiseBase::operator new(std::size_t size) {
+    FrameCache& cache = t_frames;
+    for (size_t i = cache.count; kCacheFrames && i-- > 0;) {
+        if (cache.sizes[i] != size) continue;
+        void* frame = cache.frames[i];
+        --cache.count;
+        cache.frames[i] = cache.frames[cache.count];
+        cache.sizes[i] = cache.sizes[cache.count];
+        return frame;
+    }
+    return ::operator new(size);
+}
+
+void TaskPromiseBase::operator delete(void* frame, std::size_t size) noexcept {
+    FrameCache& cache = t_frames;
+    if (!kCacheFrames || !frame || cache.count == FrameCache::kEntries) return ::operator delete(frame);
+    cache.frames[cache.count] = frame;
+    cache.sizes[cache.count] = size;
+    ++cache.count;
+}
 
 bool ChainCancelled(const TaskPromiseBase& task) noexcept {
     for (const TaskPromiseBase* t = &task; t; t = t->parent)

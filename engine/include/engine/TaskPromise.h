@@ -4,6 +4,7 @@
 // task is in its life. The scheduler and the engine's waits work on this base only, so they
 // need no templates. Engine internals: game code uses Task<T> (Task.h).
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
@@ -27,6 +28,12 @@ struct TaskPromiseBase {
         std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept;
         void await_resume() const noexcept {}
     };
+
+    // Frames are kept per thread for reuse by exact size (a few at most), so a coroutine that
+    // is started again and again, like a runner that ends whenever it has nothing to run,
+    // allocates its frame once.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     std::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {this}; }
