@@ -8,9 +8,9 @@ PreferencesWriter::PreferencesWriter(std::unique_ptr<PreferencesFileStore> store
     : _store(std::move(store)), _thread([this] { Run(); }) {}
 
 PreferencesWriter::~PreferencesWriter() {
+    Wait();
     {
-        std::unique_lock lock(_mutex);
-        _idle.wait(lock, [this] { return !_hasWaiting && !_busy; });
+        std::lock_guard lock(_mutex);
         _stop = true;
     }
     _wake.notify_one();
@@ -18,32 +18,52 @@ PreferencesWriter::~PreferencesWriter() {
 }
 
 void PreferencesWriter::HandOver(PreferencesBatch& batch) {
+    bool wake = false;
     {
         std::unique_lock lock(_mutex);
-        _idle.wait(lock, [this] { return !_hasWaiting; });
+        if (_hasWaiting) {
+            _wake.notify_one();  // it may be between polls
+            _idle.wait(lock, [this] { return !_hasWaiting; });
+        }
         std::swap(_waiting, batch);
         _hasWaiting = true;
+        wake = _sleeping;
     }
-    _wake.notify_one();
+    if (wake) _wake.notify_one();
     batch.Reset();
 }
 
 void PreferencesWriter::Wait() {
     std::unique_lock lock(_mutex);
+    if (!_hasWaiting && !_busy) return;
+    _wake.notify_one();
     _idle.wait(lock, [this] { return !_hasWaiting && !_busy; });
 }
 
 PreferencesWriter::Status PreferencesWriter::ReadStatus(std::string& error) {
+    if (!_failing.load(std::memory_order_acquire)) return {};
     std::lock_guard lock(_mutex);
-    if (_status.failing) error.assign(_error);
-    return _status;
+    Status status{_failing.load(std::memory_order_relaxed), _unwritten.load(std::memory_order_relaxed)};
+    if (status.failing) error.assign(_error);
+    return status;
 }
 
 void PreferencesWriter::Run() {
     std::unique_lock lock(_mutex);
+    int idlePolls = 0;
     for (;;) {
-        _wake.wait(lock, [this] { return _hasWaiting || _stop; });
+        while (!_hasWaiting && !_stop) {
+            if (idlePolls < kPollsBeforeSleep) {
+                ++idlePolls;
+                _wake.wait_for(lock, kPoll);
+                continue;
+            }
+            _sleeping = true;
+            _wake.wait(lock);
+            _sleeping = false;
+        }
         if (!_hasWaiting) return;  // stopping with nothing left
+        idlePolls = 0;
         std::swap(_writing, _waiting);
         _waiting.Reset();
         _hasWaiting = false;
@@ -94,9 +114,9 @@ void PreferencesWriter::Write() {
         _hasFailed = false;
     }
     std::lock_guard lock(_mutex);
-    _status.failing = !ok;
-    _status.unwritten = ok ? 0 : _failed.count + (_failed.deleteAll ? 1 : 0);
     if (!ok) _error.assign(_store->Error());
+    _unwritten.store(ok ? 0 : _failed.count + (_failed.deleteAll ? 1 : 0), std::memory_order_relaxed);
+    _failing.store(!ok, std::memory_order_release);
 }
 
 }  // namespace engine

@@ -7,7 +7,15 @@
 // - A batch that fails is kept and merged with the later ones (a later change of a key wins);
 //   every hand-over retries it, an empty one too. Failures are only recorded here: the main
 //   thread reads them with TakeStatus and does the reporting.
-// - The thread touches only the store and the members guarded by the mutex.
+// - Waking a sleeping thread is a system call that costs the waker several microseconds, too
+//   much for the end of every frame. While hand-overs keep coming the writer looks for work
+//   every kPoll by itself and a hand-over only publishes its batch; once nothing came for
+//   kPollsBeforeSleep polls the writer sleeps until woken, and the next hand-over wakes it.
+//   Whoever must wait for the writer (a full waiting slot, Wait, closing) wakes it first.
+// - The thread touches only the store and the members guarded by the mutex (the status is also
+//   mirrored in atomics, so the main thread reads it every frame without the lock).
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -40,6 +48,9 @@ public:
     // Main thread: the writer's state after its last try; the failure message into `error`.
     Status ReadStatus(std::string& error);
 
+    static constexpr std::chrono::milliseconds kPoll{1};
+    static constexpr int kPollsBeforeSleep = 100;
+
 private:
     void Run();
     void Merge(const PreferencesBatch& batch);
@@ -53,8 +64,10 @@ private:
     bool _hasWaiting = false;       // guarded
     bool _busy = false;             // guarded: a batch is being written
     bool _stop = false;             // guarded
-    Status _status;                 // guarded
+    bool _sleeping = false;         // guarded: the writer waits for a wake-up, not polling
     std::string _error;             // guarded
+    std::atomic<bool> _failing{false};   // written under the mutex
+    std::atomic<size_t> _unwritten{0};   // written under the mutex
 
     // The writer thread's own.
     PreferencesBatch _writing;
