@@ -14,8 +14,7 @@ void BatchInteractionArea::Fields(engine::FieldVisitor& v) {
     v.Field("interactionMode", interactionMode);
 }
 
-engine::Collider& BatchInteractionArea::Area() {
-    if (engine::Collider* cached = _area.Get()) return *cached;
+engine::Collider& BatchInteractionArea::FindArea() {
     engine::Collider* c = GetComponent<engine::Collider>();
     if (!c) c = &gameObject().AddComponent<engine::BoxCollider>();
     _area.Reset(c);
@@ -28,8 +27,10 @@ engine::Bounds BatchInteractionArea::AreaBounds() {
     return _box ? _box->bounds() : Core::ColliderBounds(area);
 }
 
-void BatchInteractionArea::Interact(Core::VMStack& stack) {
-    if (!AreaBounds().Contains(stack.transform().position())) return;
+void BatchInteractionArea::Interact(Core::VMStack& stack) { Interact(stack, stack.transform().position()); }
+
+void BatchInteractionArea::Interact(Core::VMStack& stack, glm::vec3 stackPosition) {
+    if (!AreaBounds().Contains(stackPosition)) return;
     Core::IBatch* batch = Batch();
     if (!batch) return;
     Core::VMStackable* item = nullptr;

@@ -22,11 +22,18 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     Core::IBatch* Batch() { return ResolveParent<Core::IBatch>(); }
-    engine::Collider& Area();
+    engine::Collider& Area() {
+        if (engine::Collider* cached = _area.Get()) return *cached;
+        return FindArea();
+    }
 
     void Interact(Core::VMStack& stack);
+    // The same with the stack's world position read once by the caller (an interactor's tick
+    // visits every area with the same stack).
+    void Interact(Core::VMStack& stack, glm::vec3 stackPosition);
 
 private:
+    engine::Collider& FindArea();
     engine::Bounds AreaBounds();
 
     engine::Ref<engine::Collider> _area;

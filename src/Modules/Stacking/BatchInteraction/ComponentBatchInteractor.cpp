@@ -19,8 +19,10 @@ void ComponentBatchInteractor::Tick(double now) {
     if (!stack || stack->IsHidden.Value()) return;
     if (now < _readyTime) return;
     _readyTime = now + cooldown;
+    // Exchanges move items, never the carrier: its position holds for the whole tick.
+    const glm::vec3 position = stack->transform().position();
     for (BatchInteractionArea* area : Interactors())
-        if (area) area->Interact(*stack);
+        if (area) area->Interact(*stack, position);
 }
 
 }  // namespace Modules::Stacking::BatchInteraction

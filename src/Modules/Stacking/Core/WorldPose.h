@@ -12,6 +12,9 @@ namespace Modules::Stacking::Core {
 inline void SetWorldPose(engine::Transform& t, glm::vec3 position, glm::quat rotation) {
     const engine::Transform* parent = t.parent();
     if (!parent) return t.SetLocalPositionAndRotation(position, rotation);
+    // A root parent unturned and unscaled (a pool's holder) only offsets the position.
+    if (!parent->parent() && parent->localRotation() == glm::quat(1, 0, 0, 0) && parent->localScale() == glm::vec3(1.0f))
+        return t.SetLocalPositionAndRotation(position - parent->localPosition(), rotation);
     const glm::quat inverse = glm::inverse(parent->rotation());
     const glm::vec3 scale = parent->lossyScale();
     glm::vec3 local = inverse * (position - parent->position());
