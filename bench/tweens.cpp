@@ -1,6 +1,7 @@
 // The tween engine and the object pools under load. Reports nanoseconds per advanced tween step
 // at 1,000, 10,000 and 100,000 running queues beside a plain struct array doing the same work,
-// allocations when starting a queue from warm pools, nanoseconds per pooled spawn-and-return
+// allocations when starting a queue from warm pools (also with no other queue running),
+// nanoseconds per pooled spawn-and-return
 // (also with many idle objects), and heap allocations per steady-state frame (which must be zero).
 #include <benchmark/benchmark.h>
 
@@ -131,6 +132,29 @@ void BM_StartQueueWarm(benchmark::State& state) {
     for (auto& q : running) q->Clear();
 }
 BENCHMARK(BM_StartQueueWarm)->Unit(benchmark::kMicrosecond);
+
+// Starting a queue when none runs (the runner has ended and starts again), until it ends:
+// no allocation once the first such start has warmed the pools.
+void BM_StartQueueAfterIdle(benchmark::State& state) {
+    engine::Engine engine;
+    float sink = 0;
+    auto run = [&] {
+        EZ::Spawn()->Tween(0.05f, [&sink](const EZData& d) { sink += d.Linear; }).Call([&sink] { sink += 1; });
+        for (int i = 0; i < 5; ++i) engine.Frame();  // the queue and its runner have ended
+    };
+    run();
+    const long long before = bench::Allocations();
+    long long started = 0;
+    for (auto _ : state) {
+        run();
+        ++started;
+    }
+    const long long allocations = bench::Allocations() - before;
+    benchmark::DoNotOptimize(sink);
+    state.counters["allocs_per_start"] = static_cast<double>(allocations) / static_cast<double>(started);
+    if (allocations != 0) state.SkipWithError("starting a queue after an idle spell allocated");
+}
+BENCHMARK(BM_StartQueueAfterIdle)->Unit(benchmark::kMicrosecond);
 
 // A frame that takes 64 coins from their pool and gives them all back.
 void BM_PooledSpawnReturn(benchmark::State& state) {
