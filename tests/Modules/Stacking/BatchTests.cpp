@@ -8,6 +8,7 @@
 #include "Modules/StackableBatchComponents/ComponentStackableBatchPrewarm.h"
 #include "Modules/StackableBatchComponents/ComponentStackableSpawner.h"
 #include "Modules/Stacking/Core/VMStackableBatchCarousel.h"
+#include "engine/MathUtil.h"
 #include "StackingFixture.h"
 
 namespace stacking_test {
@@ -199,6 +200,44 @@ TEST_F(StackingTest, AppendAndExtractAreasActInTheSameTick) {
     EXPECT_EQ(counter.Amount.Value(), served);
     (void)extract;
     (void)append;
+}
+
+// Membership is the stack's position inside the area's world box, also for a turned, scaled
+// box off its object's origin: faces just inside and just outside, on every axis.
+TEST_F(StackingTest, AnAreaServesAStackInsideItsTurnedAndScaledWorldBox) {
+    VMStackableBatchMulti& counter = MakeBatch({burger}, 10, glm::vec3(-5, 0, 0));
+    VMStack& stack = MakeStack(glm::vec3(20, 0, 20));
+    capNode->SetProgress(0, false);  // capacity 4
+    for (int i = 0; i < 4; ++i) stack.Append(Spawn(burger));
+    Land();
+    BatchInteractionArea& area = MakeArea(counter, BatchInteractionMode::Append, glm::vec3(0, 0, 0));
+    auto& box = *area.GetComponent<engine::BoxCollider>();
+    box.center = glm::vec3(0.5f, 1, -0.25f);
+    box.size = glm::vec3(2, 4, 1);
+    area.transform().SetRotation(engine::Mathf::Euler(0, 30, 0));
+    area.transform().SetLocalScale(glm::vec3(1.5f, 1, 2));
+    const engine::Bounds world = box.bounds();
+    const glm::vec3 lo = world.min(), hi = world.max();
+    constexpr float d = 0.01f;
+    const struct {
+        glm::vec3 at;
+        bool inside;
+    } cases[] = {
+        {world.center, true},
+        {glm::vec3(hi.x - d, world.center.y, world.center.z), true},
+        {glm::vec3(hi.x + d, world.center.y, world.center.z), false},
+        {glm::vec3(world.center.x, world.center.y, lo.z - d), false},
+        {glm::vec3(world.center.x, lo.y + d, lo.z + d), true},
+        {glm::vec3(world.center.x, hi.y + d, world.center.z), false},
+        {glm::vec3(lo.x - d, lo.y - d, lo.z - d), false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(world.Contains(c.at), c.inside) << "the case itself";
+        const int before = stack.Count.Value();
+        area.Interact(stack, c.at);
+        EXPECT_EQ(before - stack.Count.Value(), c.inside ? 1 : 0)
+            << "at " << c.at.x << ", " << c.at.y << ", " << c.at.z;
+    }
 }
 
 TEST_F(StackingTest, AFullCounterRefusesUnlessMarkedAndAWrongTopItemStays) {

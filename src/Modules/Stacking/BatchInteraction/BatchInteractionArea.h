@@ -34,7 +34,6 @@ public:
 
 private:
     engine::Collider& FindArea();
-    engine::Bounds AreaBounds();
 
     engine::Ref<engine::Collider> _area;
     const engine::BoxCollider* _box = nullptr;  // the cached area when it is a box
