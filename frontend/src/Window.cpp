@@ -147,6 +147,7 @@ void Window::PostPointer(bool down, glm::vec2 screenPoint) {
 }
 
 void Window::PumpEvents(engine::Input& input, engine::Application& application, bool postedOnly) {
+    static_assert(kTouches == engine::Input::kMaxTouches);
     SDL_Event e;
     bool pointerDown = _pointerDown;
     while (SDL_PollEvent(&e)) {
@@ -159,27 +160,32 @@ void Window::PumpEvents(engine::Input& input, engine::Application& application, 
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) RefreshSize();
             break;
         case SDL_MOUSEMOTION:
-            if (postedOnly != (e.motion.which == kPostedMouse) || _finger >= 0) break;
+            if (postedOnly != (e.motion.which == kPostedMouse) || _fingers[0] >= 0) break;
             input.QueuePointer(pointerDown, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (postedOnly != (e.button.which == kPostedMouse) || e.button.button != SDL_BUTTON_LEFT || _finger >= 0) break;
+            if (postedOnly != (e.button.which == kPostedMouse) || e.button.button != SDL_BUTTON_LEFT || _fingers[0] >= 0) break;
             pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
             input.QueuePointer(pointerDown, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // The first finger down drives the pointer until it lifts.
             if (postedOnly) break;
-            const long long id = static_cast<long long>(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN && _finger < 0 && !pointerDown) _finger = id;
-            if (id != _finger) break;
+            const long long finger = static_cast<long long>(e.tfinger.fingerId);
+            int id = static_cast<int>(std::find(_fingers.begin(), _fingers.end(), finger) - _fingers.begin());
+            if (id == kTouches && e.type == SDL_FINGERDOWN) {
+                // Touch 0 only while the mouse is up; beyond ten fingers the rest are not seen.
+                for (int i = pointerDown ? 1 : 0; i < kTouches && id == kTouches; ++i)
+                    if (_fingers[static_cast<size_t>(i)] < 0) id = i;
+                if (id < kTouches) _fingers[static_cast<size_t>(id)] = finger;
+            }
+            if (id == kTouches) break;
             const glm::vec2 at(e.tfinger.x * static_cast<float>(_pixelWidth), (1.0f - e.tfinger.y) * static_cast<float>(_pixelHeight));
             const bool down = e.type != SDL_FINGERUP;
-            input.QueuePointer(down, at);
-            if (!down) _finger = -1;
+            input.QueueTouch(id, down, at);
+            if (!down) _fingers[static_cast<size_t>(id)] = -1;
             break;
         }
         case SDL_KEYDOWN:

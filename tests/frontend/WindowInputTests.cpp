@@ -40,6 +40,19 @@ protected:
         SDL_PushEvent(&e);
     }
 
+    static void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x, e.tfinger.y = y;  // shares of the window from the top-left
+        SDL_PushEvent(&e);
+    }
+    engine::TouchPhase PhaseOf(int id) const {
+        const engine::Touch* t = input.FindTouch(id);
+        EXPECT_NE(t, nullptr) << "touch " << id;
+        return t ? t->phase : engine::TouchPhase::Canceled;
+    }
+
     std::unique_ptr<frontend::Window> window;
     engine::Input input;
     engine::Application application;
@@ -71,6 +84,37 @@ TEST_F(WindowInputTest, PostedPointerArrivesAndScriptedRunsIgnoreThePlayer) {
     Pump(true);
     EXPECT_TRUE(input.GetMouseButtonUp());
     EXPECT_EQ(input.mousePosition(), glm::vec2(300, 10));
+}
+
+TEST_F(WindowInputTest, EachFingerIsATouchOfItsOwnAndTheFirstIsThePointer) {
+    PushFinger(SDL_FINGERDOWN, 77, 0.25f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 78, 0.5f, 0.25f);
+    Pump(false);
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.FindTouch(0)->position, glm::vec2(135, 480));
+    EXPECT_EQ(input.FindTouch(1)->position, glm::vec2(270, 720));
+    EXPECT_TRUE(input.GetMouseButtonDown()) << "the first finger is the pointer";
+
+    PushMouse(SDL_MOUSEMOTION, 5, 5);  // the mouse does not move a finger's touch
+    PushFinger(SDL_FINGERMOTION, 78, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERUP, 77, 0.25f, 0.5f);
+    Pump(false);
+    EXPECT_EQ(PhaseOf(0), engine::TouchPhase::Ended);
+    EXPECT_EQ(input.FindTouch(0)->position, glm::vec2(135, 480));
+    EXPECT_EQ(PhaseOf(1), engine::TouchPhase::Moved);
+    EXPECT_EQ(input.FindTouch(1)->position, glm::vec2(270, 480));
+
+    // A new finger takes the lowest free touch; the second keeps its own.
+    PushFinger(SDL_FINGERDOWN, 79, 0.0f, 0.0f);
+    Pump(false);
+    EXPECT_EQ(PhaseOf(0), engine::TouchPhase::Began);
+    EXPECT_EQ(input.FindTouch(0)->position, glm::vec2(0, 960));
+    EXPECT_EQ(PhaseOf(1), engine::TouchPhase::Stationary);
+    PushFinger(SDL_FINGERUP, 78, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERUP, 79, 0.0f, 0.0f);
+    Pump(false);
+    Pump(false);
+    EXPECT_EQ(input.touchCount(), 0);
 }
 
 TEST_F(WindowInputTest, KeysByLowerCaseNameAndQuitFromTheCloseEvent) {

@@ -2,6 +2,7 @@
 // The game's window: SDL2 with an OpenGL 3.3 core context and Dear ImGui on top (its font atlas
 // and draw lists carry the interface's text and images). It turns the window's events into the
 // engine's input, presents frames and reads the last one back for screenshots.
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,8 +42,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Handles the pending events: the close button asks the application to quit, the mouse and
-    // touches become the pointer and keys become keys on `input`. With `postedOnly` (scripted
+    // Handles the pending events: the close button asks the application to quit, the mouse
+    // becomes touch 0, each finger on a touch screen a touch of its own (the first one down
+    // while the mouse is up takes touch 0, the others the lowest free ids), and keys become
+    // keys on `input`. With `postedOnly` (scripted
     // runs) only posted pointer events reach the input; the player's own are dropped.
     void PumpEvents(engine::Input& input, engine::Application& application, bool postedOnly = false);
     // Posts a pointer event as the mouse would send it, at a point in the engine's screen pixels
@@ -65,7 +68,7 @@ public:
     SDL_Window* handle() const { return _window; }
 
 private:
-    Window() = default;
+    Window() { _fingers.fill(-1); }
     void RefreshSize();
     glm::vec2 ToScreen(float windowX, float windowY) const;
 
@@ -76,7 +79,9 @@ private:
     int _windowWidth = 0, _windowHeight = 0;
     bool _pointerDown = false;
     bool _postedDown = false;  // the button state of the posted events
-    long long _finger = -1;  // the touch that drives the pointer, -1: none
+    static constexpr int kTouches = 10;  // the engine's touch ids
+    // The SDL finger on each touch id, -1: none (touch 0 belongs to the mouse while it is down).
+    std::array<long long, kTouches> _fingers;
     std::vector<std::pair<float, ImFont*>> _fonts;  // by baked size, ascending
 };
 
