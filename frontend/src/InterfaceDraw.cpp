@@ -6,9 +6,17 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/Rendering/Sprite.h"
+#include "engine/UI/Text.h"
+
 namespace frontend {
 
 namespace {
+
+ImU32 ToColor(const glm::vec4& c) {
+    auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
 
 ImU32 Scale(ImU32 color, float alpha) {
     const auto a = static_cast<float>((color >> IM_COL32_A_SHIFT) & 0xFF) * std::clamp(alpha, 0.0f, 1.0f);
@@ -198,7 +206,51 @@ void RichTextLayout::Draw(ImDrawList& list, std::string_view text, ImVec2 min, I
         i = close + 1;
     }
     addText(text.substr(start));
+    Emit(list, min, max, style, fonts, sprites);
+}
 
+void RichTextLayout::Draw(ImDrawList& list, engine::Text& text, ImVec2 min, ImVec2 max, const TextStyle& style,
+                          const FontLookup& fonts, const SpriteLookup& sprites) {
+    _runs.clear();
+    _lineWidths.assign(1, 0.0f);
+    _lineHeights.assign(1, text.fontSize * style.scale * 1.2f);
+    int line = 0;
+    const std::string_view shown = text.displayText();
+    for (const engine::TextRun& r : text.runs()) {
+        const float size = r.size * style.scale;
+        const ImU32 color = ToColor(r.color * style.tint);
+        if (const engine::Sprite* sprite = r.sprite.Get()) {
+            // One character wide, as the toolkit measures it.
+            _runs.push_back({{}, sprite->name(), color, size, false, line, size, 1});
+            _lineWidths[static_cast<size_t>(line)] += size;
+            _lineHeights[static_cast<size_t>(line)] = std::max(_lineHeights[static_cast<size_t>(line)], size * 1.2f);
+            continue;
+        }
+        std::string_view rest = shown.substr(r.begin, r.end - r.begin);
+        for (;;) {
+            const size_t br = rest.find('\n');
+            const std::string_view piece = rest.substr(0, br);
+            if (!piece.empty()) {
+                const float width = fonts(size)->CalcTextSizeA(size, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size()).x +
+                                    (r.bold ? 1.0f : 0.0f);
+                _runs.push_back({piece, {}, color, size, r.bold, line, width, CountCharacters(piece)});
+                _lineWidths[static_cast<size_t>(line)] += width;
+            }
+            _lineHeights[static_cast<size_t>(line)] = std::max(_lineHeights[static_cast<size_t>(line)], size * 1.2f);
+            if (br == std::string_view::npos) break;
+            rest.remove_prefix(br + 1);
+            ++line;
+            _lineWidths.push_back(0.0f);
+            _lineHeights.push_back(size * 1.2f);
+        }
+    }
+    TextStyle shownStyle = style;
+    shownStyle.visibleCharacters = text.visibleCharacterCount();
+    Emit(list, min, max, shownStyle, fonts, sprites);
+}
+
+void RichTextLayout::Emit(ImDrawList& list, ImVec2 min, ImVec2 max, const TextStyle& style, const FontLookup& fonts,
+                          const SpriteLookup& sprites) {
     float total = 0;
     for (float h : _lineHeights) total += h;
     float y = min.y + (max.y - min.y - total) * style.alignY;

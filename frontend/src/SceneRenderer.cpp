@@ -28,8 +28,10 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UI/EventSystem.h"
 #include "frontend/Gl.h"
 #include "frontend/GlProgram.h"
+#include "frontend/InterfaceRenderer.h"
 #include "frontend/Window.h"
 
 namespace frontend {
@@ -144,8 +146,9 @@ glm::vec4 ColorOf(const engine::Renderer& renderer) {
     return m ? m->color : glm::vec4(1.0f);
 }
 
-// The camera's view and projection for OpenGL's clip space: the camera looks along its +Z.
-glm::mat4 ViewProjection(const engine::Camera& camera) {
+}  // namespace
+
+glm::mat4 SceneRenderer::ViewProjection(const engine::Camera& camera) {
     const engine::Transform& t = camera.transform();
     const glm::mat4 pose = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     const glm::mat4 view = glm::inverse(pose);
@@ -160,8 +163,6 @@ glm::mat4 ViewProjection(const engine::Camera& camera) {
     return projection * view;
 }
 
-}  // namespace
-
 SceneRenderer::SceneRenderer(engine::Engine& engine, Window& window) : _engine(engine), _window(window) {
     _litProgram = std::make_unique<GlProgram>(kLitVertex, kLitFragment, "lit mesh");
     _quadProgram = std::make_unique<GlProgram>(kQuadVertex, kQuadFragment, "sprite quad");
@@ -169,6 +170,11 @@ SceneRenderer::SceneRenderer(engine::Engine& engine, Window& window) : _engine(e
     _white = MakeTexture(1, 1, white);
     BuildMeshes();
     LoadSprites();
+    _interface = std::make_unique<InterfaceRenderer>([this](float size) { return _window.FontFor(size); },
+                                                     [this](const engine::Sprite* sprite) {
+                                                         const Texture* t = sprite ? TextureOf(*sprite) : nullptr;
+                                                         return reinterpret_cast<ImTextureID>(static_cast<intptr_t>(t ? t->id : _white));
+                                                     });
     _engine.AttachSystem(engine::FramePhase::Draw, this);
 }
 
@@ -318,23 +324,25 @@ void SceneRenderer::StepFrame(const engine::TimeState&) {
     glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    if (const engine::Camera* camera = engine::Camera::main()) {
+    const engine::Camera* camera = engine::Camera::main();
+    const glm::mat4 viewProjection = camera ? ViewProjection(*camera) : glm::mat4(1.0f);
+    if (camera) {
         const engine::Transform& ct = camera->transform();
-        const glm::mat4 viewProjection = ViewProjection(*camera);
         _cullingMask = camera->cullingMask;
         _lightFound = false;
         _lightDirection = kDefaultLightDirection;
         _lightColor = glm::vec3(1.0f);
         engine::SceneManager& scenes = _engine.scenes();
-        for (int s = 0; s < scenes.sceneCount(); ++s) {
-            const engine::Scene& scene = scenes.GetSceneAt(s);
-            if (!scene.isLoaded()) continue;
+        // The loaded scenes and the objects that survive loads.
+        for (int s = 0; s <= scenes.sceneCount(); ++s) {
+            const engine::Scene& scene = s < scenes.sceneCount() ? scenes.GetSceneAt(s) : scenes.survivorScene();
+            if (s < scenes.sceneCount() && !scene.isLoaded()) continue;
             for (engine::GameObject* root : scene.GetRootGameObjects()) Collect(*root, ct.position(), ct.up(), ct.right());
         }
         DrawMeshes(viewProjection);
         DrawQuads(viewProjection);
     }
-    DrawInterface();
+    DrawInterface(viewProjection, camera != nullptr);
 }
 
 void SceneRenderer::DrawMeshes(const glm::mat4& viewProjection) {
@@ -384,10 +392,16 @@ void SceneRenderer::DrawQuads(const glm::mat4& viewProjection) {
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::DrawInterface() {
+void SceneRenderer::DrawInterface(const glm::mat4& viewProjection, bool camera) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    InterfaceRenderer::View view;
+    view.screen = glm::vec2(static_cast<float>(_window.pixelWidth()), static_cast<float>(_window.pixelHeight()));
+    view.pixelsPerUnit = std::max(ImGui::GetIO().DisplayFramebufferScale.y, 1e-3f);
+    view.viewProjection = camera ? &viewProjection : nullptr;
+    _interface->Draw(*ImGui::GetBackgroundDrawList(), _engine.eventSystem(), view);
+    _stats.interfaceElements = _interface->elements();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -10,7 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include <imgui.h>
+
+namespace engine {
+class Text;
+}
 
 namespace frontend {
 
@@ -35,6 +40,7 @@ struct TextStyle {
     float alignY = 0;  // 0 top, 0.5 middle, 1 bottom
     int visibleCharacters = -1;
     float alpha = 1;   // the canvas groups' alpha, times every colour
+    glm::vec4 tint{1.0f};  // times the colours of a toolkit label's runs
 };
 
 // How an inline sprite is drawn: its texture and tint; false when there is no such sprite.
@@ -46,8 +52,16 @@ class RichTextLayout {
 public:
     void Draw(ImDrawList& list, std::string_view text, ImVec2 min, ImVec2 max, const TextStyle& style,
               const FontLookup& fonts, const SpriteLookup& sprites);
+    // A toolkit label as it parsed itself: its runs' sizes (canvas units, times `style.scale`),
+    // colours (times `style.tint`) and sprites, its revealed characters; `style` gives the
+    // alignment and alpha.
+    void Draw(ImDrawList& list, engine::Text& text, ImVec2 min, ImVec2 max, const TextStyle& style,
+              const FontLookup& fonts, const SpriteLookup& sprites);
 
 private:
+    void Emit(ImDrawList& list, ImVec2 min, ImVec2 max, const TextStyle& style, const FontLookup& fonts,
+              const SpriteLookup& sprites);
+
     struct Run {
         std::string_view text;  // empty for a sprite
         std::string_view sprite;

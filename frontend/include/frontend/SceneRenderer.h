@@ -14,6 +14,7 @@
 #include "frontend/Primitives.h"
 
 namespace engine {
+class Camera;
 class Engine;
 class GameObject;
 class Sprite;
@@ -24,6 +25,7 @@ namespace frontend {
 
 class Window;
 class GlProgram;
+class InterfaceRenderer;
 
 class SceneRenderer final : public engine::IFrameSystem {
 public:
@@ -43,6 +45,9 @@ public:
         size_t interfaceElements = 0;
     };
     const Stats& stats() const { return _stats; }
+
+    // The camera's view and projection for OpenGL's clip space (the camera looks along its +Z).
+    static glm::mat4 ViewProjection(const engine::Camera& camera);
 
     struct Texture {
         unsigned id = 0;
@@ -76,12 +81,13 @@ private:
     void AddQuad(unsigned texture, const glm::mat4& model, const glm::vec4& color, const glm::vec4& uv);
     void DrawMeshes(const glm::mat4& viewProjection);
     void DrawQuads(const glm::mat4& viewProjection);
-    void DrawInterface();
+    void DrawInterface(const glm::mat4& viewProjection, bool camera);
 
     engine::Engine& _engine;
     Window& _window;
     std::unique_ptr<GlProgram> _litProgram;
     std::unique_ptr<GlProgram> _quadProgram;
+    std::unique_ptr<InterfaceRenderer> _interface;
     GpuMesh _meshes[static_cast<size_t>(PrimitiveShape::Count)];
     GpuMesh _quad;
     unsigned _meshInstanceBuffer = 0, _quadInstanceBuffer = 0;

@@ -70,6 +70,8 @@ public:
     uint64_t RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
     size_t hitListSize() const { return _hits.size(); }
+    // The enabled canvases, root and nested, in enable order (the window draws the roots).
+    const std::vector<Canvas*>& canvases() const { return _canvases; }
 
 private:
     struct Hit {

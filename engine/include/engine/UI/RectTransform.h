@@ -69,6 +69,11 @@ public:
     LayoutElement* layoutElement() const;
     ContentSizeFitter* contentSizeFitter() const;
     Text* text() const;
+    // The graphic and canvas group on this element (enabled or not), and whether it clips its
+    // children to its rectangle (a scroll view's viewport), for the window's drawing.
+    Graphic* graphic() const { return _graphic; }
+    CanvasGroup* canvasGroup() const { return _group; }
+    bool clipsChildren() const { return _clips; }
     RectTransform* parentRect() const;
     // The root canvas this element belongs to, or null.
     Canvas* rootCanvas() const;
