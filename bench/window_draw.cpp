@@ -1,7 +1,8 @@
 // The window's draw step over the demo level at 540 x 960, under a virtual display
 // (xvfb-run build/dev/bench_window_draw). BM_DrawStep is the CPU side of drawing: walking the
-// scene, filling the instance buffers and issuing the OpenGL calls; BM_WindowFrame is a whole
-// windowed frame (game logic, drawing, the buffer swap) and reports frames per second.
+// scene, filling the instance buffers, laying the interface on ImGui's draw lists and issuing the
+// OpenGL calls; BM_WindowFrame is a whole windowed frame (game logic, drawing, the buffer swap)
+// and reports frames per second.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,23 +52,28 @@ struct DemoLevel {
     }
 };
 
-// One window for both benchmarks: a virtual display resets when its last client leaves.
+// One window for both benchmarks: a virtual display resets when its last client leaves. Closed
+// by main, before static destructors: the game's tween runner is one and must outlive the engine.
+std::unique_ptr<DemoLevel> shared;
+std::string sharedError;
+
 DemoLevel* Shared(std::string& error) {
-    static DemoLevel level;
-    static bool opened = level.Open(error);
-    static std::string why = error;
-    error = why;
-    return opened ? &level : nullptr;
+    if (!shared) {
+        shared = std::make_unique<DemoLevel>();
+        if (!shared->Open(sharedError)) shared->window.reset();
+    }
+    error = sharedError;
+    return shared->window ? shared.get() : nullptr;
 }
 
 void BM_DrawStep(benchmark::State& state) {
     std::string error;
-    DemoLevel* shared = Shared(error);
-    if (!shared) {
+    DemoLevel* opened = Shared(error);
+    if (!opened) {
         state.SkipWithError(error.c_str());
         return;
     }
-    DemoLevel& level = *shared;
+    DemoLevel& level = *opened;
     long long frames = 0, allocations = 0;
     for (auto _ : state) {
         const long long before = bench::Allocations();
@@ -79,6 +85,7 @@ void BM_DrawStep(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["meshes"] = static_cast<double>(level.renderer->stats().meshes);
+    state.counters["interface"] = static_cast<double>(level.renderer->stats().interfaceElements);
     // Our side of the draw step; the OpenGL driver's own allocations are counted too.
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
@@ -86,12 +93,12 @@ BENCHMARK(BM_DrawStep)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFrame(benchmark::State& state) {
     std::string error;
-    DemoLevel* shared = Shared(error);
-    if (!shared) {
+    DemoLevel* opened = Shared(error);
+    if (!opened) {
         state.SkipWithError(error.c_str());
         return;
     }
-    DemoLevel& level = *shared;
+    DemoLevel& level = *opened;
     for (auto _ : state) {
         level.engine->Frame();
         level.window->Present();
@@ -102,4 +109,11 @@ BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    shared.reset();
+    return 0;
+}

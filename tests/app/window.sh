@@ -35,49 +35,70 @@ windowed --frames 120 --data-dir "$work/shot" --content "$src/content" --screens
   >"$work/shot.out" 2>&1 || { cat "$work/shot.out"; fail "the windowed run did not exit 0"; }
 # (Warnings may come from live timing: the clock-driven prewarm can outrun physics' step cap.)
 grep -q '^\[exception\]' "$work/shot.out" && { cat "$work/shot.out"; fail "the windowed run logged an exception"; }
-python3 - "$work/shot.png" <<'PY' || fail "bad screenshot"
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-pos, chunks, idat = 8, {}, b""
-while pos < len(data):
-    n, kind = struct.unpack(">I4s", data[pos:pos + 8]); body = data[pos + 8:pos + 8 + n]; pos += 12 + n
-    if kind == b"IHDR": w, h, depth, colour = struct.unpack(">IIBB", body[:10])
-    if kind == b"IDAT": idat += body
-assert (w, h) == (540, 960), f"size {w}x{h}, not the default 540x960"
-assert depth == 8 and colour == 2, "not 8-bit RGB"
-raw = zlib.decompress(idat); stride = w * 3
-rows, prev = [], bytearray(stride)
-for y in range(h):  # undo the PNG row filters
-    f = raw[y * (stride + 1)]; line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for x in range(stride):
-        a = line[x - 3] if x >= 3 else 0; b = prev[x]; c = prev[x - 3] if x >= 3 else 0
-        if f == 1: line[x] = (line[x] + a) & 255
-        elif f == 2: line[x] = (line[x] + b) & 255
-        elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(bytes(line)); prev = line
+python3 - "$src/tests/app" "$work/shot.png" <<'PY' || fail "bad screenshot"
+import sys; sys.path.insert(0, sys.argv[1])
 from collections import Counter
-colours = Counter(rows[y][x * 3:x * 3 + 3] for y in range(0, h, 4) for x in range(0, w, 4))
+from screenshot import Picture
+shot = Picture(sys.argv[2])
+assert (shot.width, shot.height) == (540, 960), f"size {shot.width}x{shot.height}, not the default 540x960"
+colours = Counter(shot.at(x, y) for y in range(0, shot.height, 4) for x in range(0, shot.width, 4))
 share = colours.most_common(1)[0][1] / sum(colours.values())
-assert len(colours) > 1 and share < 0.95, f"{len(colours)} colours, the commonest on {share:.0%}: a blank frame"
+# 120 frames in, the splash still covers the load (its message and progress bar on a dark screen).
+assert len(colours) > 1 and share < 0.99, f"{len(colours)} colours, the commonest on {share:.0%}: a blank frame"
+PY
+
+# Once the level is ready (the splash covers the load: settle, then 2 s of prewarm) the
+# interface shows over the restaurant. With coins in the save, the wallet (top left: a dark
+# panel with the coin and the count) is drawn where its canvas lays it out; with none it hides.
+wallet_shot() {  # wallet_shot <name> [coins]
+  if [ -n "${2:-}" ]; then
+    "$bin" --headless --frames 5 --data-dir "$work/$1" --content "$src/content" >"$work/$1.out" 2>&1 \
+      || { cat "$work/$1.out"; fail "$1: the save was not made"; }
+    python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("update prefs set value = ? where key = ?", (int(sys.argv[2]), "__inventory_soft")); c.commit()' \
+      "$work/$1/preferences.db" "$2"
+  fi
+  windowed --frames 300 --data-dir "$work/$1" --content "$src/content" --screenshot "$work/$1.png" >"$work/$1.out" 2>&1 \
+    || { cat "$work/$1.out"; fail "$1: the run did not exit 0"; }
+}
+wallet_shot rich 1250; wallet_shot poor
+python3 - "$src/tests/app" "$work/rich.png" "$work/poor.png" <<'PY' || fail "the wallet is not in the screenshot"
+import sys; sys.path.insert(0, sys.argv[1])
+from screenshot import Picture
+from collections import Counter
+rich, poor = Picture(sys.argv[2]), Picture(sys.argv[3])
+colours = Counter(rich.at(x, y) for y in range(0, rich.height, 4) for x in range(0, rich.width, 4))
+share = colours.most_common(1)[0][1] / sum(colours.values())
+assert share < 0.95, f"{len(colours)} colours, the commonest on {share:.0%}: the level is not drawn"
+# At 540 x 960 the canvas scale is 0.5: the wallet spans x 20..200, y 20..80; the coin 25..75.
+luma = lambda c: 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]
+coin = rich.at(50, 50)
+assert coin[0] > 180 and coin[1] > 130 and coin[2] < 110, f"no coin at the wallet's icon: {coin}"
+panel, behind = rich.at(190, 75), poor.at(190, 75)
+assert luma(panel) < luma(behind) - 25, f"no dark panel behind the wallet: {panel} over {behind}"
+text = sum(1 for c in rich.pixels(80, 20, 200, 60) if min(c) > 200)
+assert text > 40, f"no count on the wallet ({text} white pixels)"
+assert sum(1 for c in rich.pixels(210, 20, 400, 80) if min(c) > 200) == 0, "white beyond the wallet"
+assert poor.at(50, 50) != coin and sum(1 for c in poor.pixels(80, 20, 200, 60) if min(c) > 200) == 0, \
+    "the wallet shows without coins"
 PY
 
 # A scripted run in the window (pointer events through SDL's own mouse events) and the same run
 # headless leave the same stored values. Same resolution: script positions are screen pixels.
+# Its last tap, once the level is ready, clicks the HUD's haptics toggle (top right): the
+# setting goes off and the toggle shows its red "off" mark.
 cat >"$work/script.jsonl" <<'JSON'
 {"frame": 20, "pointer": [540, 700], "down": true}
 {"frame": 40, "pointer": [700, 900], "down": true}
 {"frame": 60, "pointer": [700, 900], "down": false}
 {"frame": 90, "pointer": [540, 1600], "down": true}
 {"frame": 92, "pointer": [540, 1600], "down": false}
+{"frame": 200, "pointer": [960, 1800], "down": true}
+{"frame": 201, "pointer": [960, 1800], "down": false}
 JSON
 common=(--frames 240 --seed 7 --input "$work/script.jsonl" --content "$src/content")
 "$bin" --headless "${common[@]}" --data-dir "$work/headless" >"$work/headless.out" 2>&1 \
   || { cat "$work/headless.out"; fail "the headless scripted run did not exit 0"; }
-windowed "${common[@]}" --resolution 1080x1920 --data-dir "$work/window" >"$work/window.out" 2>&1 \
+windowed "${common[@]}" --resolution 1080x1920 --data-dir "$work/window" --screenshot "$work/window.png" >"$work/window.out" 2>&1 \
   || { cat "$work/window.out"; fail "the windowed scripted run did not exit 0"; }
 dump() {
   python3 - "$1/preferences.db" <<'PY'
@@ -90,6 +111,16 @@ PY
 dump "$work/headless" >"$work/headless.prefs"; dump "$work/window" >"$work/window.prefs"
 [ -s "$work/headless.prefs" ] || fail "the headless run stored nothing"
 diff "$work/headless.prefs" "$work/window.prefs" || fail "the window run stored other values than the headless run"
+grep -qx "Settinghaptics 0" "$work/window.prefs" || fail "the scripted click did not reach the haptics toggle"
+python3 - "$src/tests/app" "$work/window.png" <<'PY' || fail "the toggle does not show its click"
+import sys; sys.path.insert(0, sys.argv[1])
+from screenshot import Picture
+shot = Picture(sys.argv[2])
+# The toggle spans x 880..1040, y 40..200 from the top; its "off" mark covers it but a 20 px rim.
+mark, rim = shot.at(960, 120), shot.at(960, 45)
+assert mark[0] > 150 and mark[1] < 80 and mark[2] < 80, f"no red off mark on the toggle: {mark}"
+assert rim[0] > 200 and rim[1] > 160 and rim[2] < 120, f"the toggle's yellow rim is gone: {rim}"
+PY
 
 # Sound: a looping source on the level plays through SDL (its disk driver writes what the device
 # would play); muted, it plays silently.
