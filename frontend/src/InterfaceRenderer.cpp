@@ -63,7 +63,8 @@ void InterfaceRenderer::Draw(ImDrawList& list, const engine::EventSystem& events
     _order.clear();
     for (engine::Canvas* c : events.canvases())
         if (c->isActiveAndEnabled() && c->rectTransform() && c->isRootCanvas()) _order.push_back(c);
-    std::stable_sort(_order.begin(), _order.end(), [](const engine::Canvas* a, const engine::Canvas* b) { return b->DrawsAbove(*a); });
+    // A total order (enable serials differ), so an unstable sort is exact; stable_sort would allocate.
+    std::sort(_order.begin(), _order.end(), [](const engine::Canvas* a, const engine::Canvas* b) { return b->DrawsAbove(*a); });
     for (engine::Canvas* c : _order) DrawCanvas(list, *c, view);
 }
 
@@ -85,12 +86,17 @@ void InterfaceRenderer::DrawCanvas(ImDrawList& list, engine::Canvas& canvas, con
         const glm::vec2 ndc = glm::vec2(clip) / std::max(clip.w, 1e-5f);
         return glm::vec2((ndc.x * 0.5f + 0.5f) * view.screen.x, (0.5f - ndc.y * 0.5f) * view.screen.y);
     };
-    // A board partly behind the camera is not drawn; else text takes the font nearest its size on screen.
+    // A board partly behind the camera or wholly off the screen is not drawn; text takes the font
+    // nearest its size on the screen.
     const engine::Rect r = frame.World();
     const glm::vec4 corners[] = {toClip * glm::vec4(r.xMin(), r.yMin(), 0, 1), toClip * glm::vec4(r.xMax(), r.yMin(), 0, 1),
                                  toClip * glm::vec4(r.xMin(), r.yMax(), 0, 1), toClip * glm::vec4(r.xMax(), r.yMax(), 0, 1)};
-    for (const glm::vec4& c : corners)
+    int left = 0, right = 0, below = 0, above = 0;
+    for (const glm::vec4& c : corners) {
         if (c.w <= 1e-4f) return;
+        left += c.x < -c.w, right += c.x > c.w, below += c.y < -c.w, above += c.y > c.w;
+    }
+    if (left == 4 || right == 4 || below == 4 || above == 4) return;  // off the screen
     const float tall = glm::distance(toPixels(corners[0]), toPixels(corners[2]));
     _fontScale = r.height > 0 ? tall / r.height : 1.0f;
 

@@ -173,6 +173,15 @@ TEST_F(InterfaceRendererTest, WorldCanvasesLandWhereTheCameraSeesTheirPlane) {
     EXPECT_NEAR(b.min.y, 1920.0f - upperRight.y, 0.01f);
     EXPECT_NEAR(b.max.y, 1920.0f - lowerLeft.y, 0.01f);
     for (const ImDrawCmd& cmd : list->CmdBuffer) EXPECT_GE(cmd.ClipRect.x, 0.0f) << "the plane's unclipped drawing is put back on the screen";
+    EXPECT_EQ(renderer.elements(), 1u);
+
+    // Off to the side, or behind the camera, the board is not drawn at all.
+    board.transform().SetPosition({40, 1, 0});
+    Draw(&viewProjection);
+    EXPECT_EQ(renderer.elements(), 0u);
+    board.transform().SetPosition({0, 1, -20});
+    Draw(&viewProjection);
+    EXPECT_EQ(renderer.elements(), 0u);
 }
 
 }  // namespace
