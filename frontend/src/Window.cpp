@@ -160,12 +160,12 @@ void Window::PumpEvents(engine::Input& input, engine::Application& application, 
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) RefreshSize();
             break;
         case SDL_MOUSEMOTION:
-            if (postedOnly != (e.motion.which == kPostedMouse) || _fingers[0] >= 0) break;
+            if (postedOnly != (e.motion.which == kPostedMouse) || _fingers[0].down) break;
             input.QueuePointer(pointerDown, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (postedOnly != (e.button.which == kPostedMouse) || e.button.button != SDL_BUTTON_LEFT || _fingers[0] >= 0) break;
+            if (postedOnly != (e.button.which == kPostedMouse) || e.button.button != SDL_BUTTON_LEFT || _fingers[0].down) break;
             pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
             input.QueuePointer(pointerDown, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
@@ -174,18 +174,20 @@ void Window::PumpEvents(engine::Input& input, engine::Application& application, 
         case SDL_FINGERUP: {
             if (postedOnly) break;
             const long long finger = static_cast<long long>(e.tfinger.fingerId);
-            int id = static_cast<int>(std::find(_fingers.begin(), _fingers.end(), finger) - _fingers.begin());
+            auto slot = [this](int i) -> Finger& { return _fingers[static_cast<size_t>(i)]; };
+            int id = 0;
+            while (id < kTouches && !(slot(id).down && slot(id).id == finger)) ++id;
             if (id == kTouches && e.type == SDL_FINGERDOWN) {
                 // Touch 0 only while the mouse is up; beyond ten fingers the rest are not seen.
-                for (int i = pointerDown ? 1 : 0; i < kTouches && id == kTouches; ++i)
-                    if (_fingers[static_cast<size_t>(i)] < 0) id = i;
-                if (id < kTouches) _fingers[static_cast<size_t>(id)] = finger;
+                id = pointerDown ? 1 : 0;
+                while (id < kTouches && slot(id).down) ++id;
+                if (id < kTouches) slot(id) = {true, finger};
             }
             if (id == kTouches) break;
             const glm::vec2 at(e.tfinger.x * static_cast<float>(_pixelWidth), (1.0f - e.tfinger.y) * static_cast<float>(_pixelHeight));
             const bool down = e.type != SDL_FINGERUP;
             input.QueueTouch(id, down, at);
-            if (!down) _fingers[static_cast<size_t>(id)] = -1;
+            if (!down) slot(id).down = false;
             break;
         }
         case SDL_KEYDOWN:

@@ -45,8 +45,8 @@ public:
     // Handles the pending events: the close button asks the application to quit, the mouse
     // becomes touch 0, each finger on a touch screen a touch of its own (the first one down
     // while the mouse is up takes touch 0, the others the lowest free ids), and keys become
-    // keys on `input`. With `postedOnly` (scripted
-    // runs) only posted pointer events reach the input; the player's own are dropped.
+    // keys on `input`. With `postedOnly` (scripted runs) only posted pointer events reach the
+    // input; the player's own are dropped.
     void PumpEvents(engine::Input& input, engine::Application& application, bool postedOnly = false);
     // Posts a pointer event as the mouse would send it, at a point in the engine's screen pixels
     // (lower-left origin, rounded to whole pixels); it reaches the game through PumpEvents like a
@@ -68,7 +68,7 @@ public:
     SDL_Window* handle() const { return _window; }
 
 private:
-    Window() { _fingers.fill(-1); }
+    Window() = default;
     void RefreshSize();
     glm::vec2 ToScreen(float windowX, float windowY) const;
 
@@ -80,8 +80,12 @@ private:
     bool _pointerDown = false;
     bool _postedDown = false;  // the button state of the posted events
     static constexpr int kTouches = 10;  // the engine's touch ids
-    // The SDL finger on each touch id, -1: none (touch 0 belongs to the mouse while it is down).
-    std::array<long long, kTouches> _fingers;
+    // The SDL finger on each touch id (touch 0 belongs to the mouse while it is down).
+    struct Finger {
+        bool down = false;
+        long long id = 0;
+    };
+    std::array<Finger, kTouches> _fingers{};
     std::vector<std::pair<float, ImFont*>> _fonts;  // by baked size, ascending
 };
 
