@@ -10,6 +10,7 @@
 #include <imgui_impl_sdl.h>
 #include <stb_image.h>
 
+#include "engine/Animation/Animator.h"
 #include "engine/Content.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
@@ -100,6 +101,8 @@ constexpr glm::vec3 kDefaultLightDirection{0.3f, -1.0f, 0.5f};
 constexpr glm::vec3 kAmbient{0.34f, 0.34f, 0.38f};
 constexpr float kDiffuseScale = 0.75f;  // leaves headroom so lit surfaces keep their colour
 constexpr glm::vec4 kBackground{0.55f, 0.74f, 0.86f, 1.0f};
+constexpr float kIKMarkerSize = 0.15f;
+constexpr glm::vec4 kIKMarkerColor{0.95f, 0.95f, 0.9f, 1.0f};
 
 unsigned MakeTexture(int width, int height, const unsigned char* rgba) {
     GLuint id = 0;
@@ -285,6 +288,17 @@ void SceneRenderer::Collect(engine::GameObject& object, const glm::vec3& cameraP
             const glm::vec2 size = texture ? glm::vec2(texture->width, texture->height) / 100.0f : glm::vec2(1.0f);
             const glm::mat4 model = object.transform().localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(size, 1.0f));
             AddQuad(texture ? texture->id : _white, model, sprite->color * picture->color, glm::vec4(0, 0, 1, 1));
+        } else if (auto* animator = dynamic_cast<const engine::Animator*>(c)) {
+            if (!animator->isActiveAndEnabled()) continue;
+            // Limb goals the pass set: small markers where the limbs reach (no skeletons to bend).
+            for (int g = 0; g < engine::kAvatarIKGoalCount; ++g) {
+                const auto goal = static_cast<engine::AvatarIKGoal>(g);
+                const float weight = std::clamp(animator->GetIKPositionWeight(goal), 0.0f, 1.0f);
+                if (weight <= 0.0f) continue;
+                const glm::vec3 at = glm::mix(animator->RestPosition(goal), animator->GetIKPosition(goal), weight);
+                const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(kIKMarkerSize));
+                _meshInstances[static_cast<size_t>(PrimitiveShape::Sphere)].push_back({model, kIKMarkerColor});
+            }
         } else if (auto* light = dynamic_cast<const engine::Light*>(c)) {
             if (_lightFound || !light->enabled()) continue;
             _lightFound = true;
