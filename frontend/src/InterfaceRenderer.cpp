@@ -11,6 +11,7 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RawImage.h"
 #include "engine/UI/Text.h"
 
 namespace frontend {
@@ -125,6 +126,13 @@ void InterfaceRenderer::Walk(ImDrawList& list, engine::RectTransform& node, cons
     if (graphic && graphic->isActiveAndEnabled() && alpha > 0.0f) {
         if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
             DrawImage(list, *image, min, max, alpha);
+            ++_elements;
+        } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
+            const engine::Sprite* sprite = raw->texture.Get();
+            glm::vec4 color = raw->color * raw->canvasRendererColor;
+            if (sprite) color *= sprite->color;
+            color.a *= alpha;
+            frontend::DrawImage(list, _textures(sprite), min, max, ToColor(color), ImageFill{});
             ++_elements;
         } else if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
             TextStyle style;

@@ -8,7 +8,9 @@
 #include <imgui.h>
 
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Sprite.h"  // before RawImage.h, whose inline Fields needs the complete type
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/RawImage.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/UiFixture.h"
 #include "frontend/InterfaceRenderer.h"
@@ -97,6 +99,15 @@ TEST_F(InterfaceRendererTest, ImagesLandOnTheirLaidOutRectangleWithTheGroupsAlph
     EXPECT_FLOAT_EQ(b.min.y, (1920.0f - 260.0f) / 2.0f);
     EXPECT_FLOAT_EQ(b.max.y, (1920.0f - 210.0f) / 2.0f);
     EXPECT_EQ(renderer.elements(), 1u);
+
+    // A raw image is its whole picture over its rectangle, tinted alike.
+    auto& raw = MakeRect(panel.gameObject(), "Raw", {0, 0}, {40, 40}).gameObject().AddComponent<engine::RawImage>();
+    raw.color = {0, 1, 0, 1};
+    Draw(nullptr, 2.0f);
+    const Box r = BoxOf(IM_COL32(0, 255, 0, 128));
+    EXPECT_FLOAT_EQ(r.min.x, 50.0f);
+    EXPECT_FLOAT_EQ(r.max.x, 60.0f);
+    EXPECT_EQ(renderer.elements(), 2u);
 }
 
 TEST_F(InterfaceRendererTest, CanvasesBySortingOrderThenTreesParentFirstAndOnlyWhatIsShown) {

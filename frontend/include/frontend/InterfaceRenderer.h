@@ -3,7 +3,8 @@
 // root canvases bottom to top in the toolkit's draw order (world and camera canvases under the
 // overlays, then sorting layer, sorting order, enable order), each tree in hierarchy order (a
 // child over its parent, a later sibling over an earlier one). Images show their sprite or flat
-// colour with their fill, labels their parsed rich text; canvas groups' alpha multiplies down.
+// colour with their fill, raw images their whole picture, labels their parsed rich text; canvas
+// groups' alpha multiplies down.
 // Screen canvases land on the screen's pixels; a world canvas is drawn in its own plane and each
 // vertex carried through the camera onto the screen. It only reads the interface's state.
 #include <cstddef>
