@@ -3,11 +3,10 @@
 // `color`; a plain rectangle of `color` without one.
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
+#include "engine/Rendering/Sprite.h"
 #include "engine/UI/Graphic.h"
 
 namespace engine {
-
-class Sprite;
 
 class RawImage : public Graphic {
 public:
