@@ -1,0 +1,85 @@
+// The shipped Level 1: served burgers fill the experience bar, the ceremony shows one card at
+// the first level-up and a tap on its button (a real touch through the event system) collects.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Modules/LevelManagement/Manager/ServiceSceneManager.h"
+#include "Modules/Looting/ServiceInventory.h"
+#include "Modules/NewLevelUI/ModelLevelProgressBar.h"
+#include "Modules/NewLevelUI/UiNewLevelAnimation.h"
+#include "Modules/Stacking/Core/VMStackableBatchMulti.h"
+#include "engine/Content.h"
+#include "engine/Input.h"
+#include "engine/Preferences.h"
+#include "engine/UI/RectTransform.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Modules::LevelManagement::Manager::ServiceSceneManager;
+using Modules::NewLevelUI::ModelLevelProgressBar;
+using Modules::NewLevelUI::UiNewLevelAnimation;
+
+class ShippedLevelUpContentTest : public EngineTest {
+protected:
+    int StepUntil(const std::function<bool()>& condition, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return i;
+            Step();
+        }
+        ADD_FAILURE() << "condition not reached in " << maxFrames << " frames";
+        return maxFrames;
+    }
+    engine::GameObject* Root(const std::string& name) {
+        for (engine::GameObject* go : engine().scenes().GetActiveScene().GetRootGameObjects())
+            if (go->name() == name) return go;
+        return nullptr;
+    }
+    void Tap(glm::vec2 at) {
+        engine().input().QueuePointer(true, at);
+        Step();
+        engine().input().QueuePointer(false, at);
+        Step();
+    }
+};
+
+TEST_F(ShippedLevelUpContentTest, ServedBurgersLevelThePlayerUpThroughTheCeremony) {
+    engine().LoadContent(std::string(RESTAURANT_SOURCE_DIR) + "/content");
+    (void)engine().scenes().LoadSceneAsync(0);
+    Step();
+    StepUntil([] {
+        auto m = ServiceSceneManager::Container.Resolve(true);
+        return m.Get() && m->Ready.Value();
+    }, 1200);
+    ModelLevelProgressBar& bar = *ModelLevelProgressBar::Container.Resolve();
+    UiNewLevelAnimation& ceremony = *UiNewLevelAnimation::Container.Resolve();
+    EXPECT_FALSE(ceremony.gameObject().activeSelf());
+    EXPECT_EQ(bar.CounterLabel.Value(), "0/10");
+    EXPECT_EQ(bar.LevelLabel.Value(), "1");
+
+    auto& counter = *Root("ServingCounter")->GetComponent<Modules::Stacking::Core::VMStackableBatchMulti>();
+    for (int i = 0; i < 10; ++i) counter.OnPush.Emit();
+    StepUntil([&] { return ceremony.CanCollect(); }, 60 * 15);
+    EXPECT_FALSE(bar.Visible.Value());
+    EXPECT_FALSE(ceremony.CanUseBothCards());
+    auto* solo = ceremony.References().SoloCollectButton.Get();
+    ASSERT_TRUE(solo->gameObject().activeInHierarchy());
+
+    auto& inventory = *Modules::Looting::ServiceInventory::Container.Resolve();
+    const int before = inventory.GetAmount(*ceremony._levels[1]._reward[0].type);
+    Tap(engine::RectTransform::Of(solo->gameObject())->GetWorldRect().center());
+    StepUntil([&] { return !ceremony.IsInProgress(); }, 60 * 4);
+    StepUntil([&] { return bar.LevelLabel.Value() == "2"; }, 60);
+    Step(30);
+    EXPECT_EQ(inventory.GetAmount(*ceremony._levels[1]._reward[0].type), before + 100);
+    EXPECT_TRUE(bar.Visible.Value());
+    EXPECT_EQ(bar.CounterLabel.Value(), "10/30");
+    EXPECT_EQ(engine().preferences().GetInt("node_player_level", -1), 2);
+    EXPECT_EQ(engine().preferences().GetInt("node_player_exp", -1), 10);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
+}  // namespace
