@@ -145,11 +145,11 @@ void ModelLevelProgressBar::Launch(engine::GameObject& star, const glm::vec3& st
     engine::Ref<engine::GameObject> particle(&star);
     EZ::Spawn()
         ->Tween(secondsExplode,
-                [particle, start, leap](const EZData& d) {
+                [self, particle, start, leap](const EZData& d) {
                     engine::GameObject& p = *particle;
                     const glm::vec3 world = Core::Utils::Helper::LerpParabolic(start, leap, d.Linear, 1.0f);
                     if (engine::RectTransform* rect = engine::RectTransform::Of(p))
-                        rect->SetPosition(ScreenPointOf(world));
+                        self->SetStarPosition(*rect, ScreenPointOf(world));
                     else
                         p.transform().SetPosition(world);
                     p.transform().SetLocalScale(glm::vec3(20.0f * d.BackOut()));
@@ -158,10 +158,12 @@ void ModelLevelProgressBar::Launch(engine::GameObject& star, const glm::vec3& st
         .Tween(secondsCollect,
                [self, particle](const EZData& d) {
                    engine::GameObject& p = *particle;
+                   ModelLevelProgressBar& bar = *self;
                    const float f = engine::Mathf::Clamp01(d.Linear);
-                   engine::RectTransform* target = self->starTarget.Get();
-                   if (engine::RectTransform* rect = engine::RectTransform::Of(p); rect && target)
-                       rect->SetPosition(rect->position() + (target->position() - rect->position()) * f);
+                   if (engine::RectTransform* rect = engine::RectTransform::Of(p); rect && bar.starTarget) {
+                       const glm::vec2 now = bar.StarPosition(*rect);
+                       bar.SetStarPosition(*rect, now + (bar.TargetPosition() - now) * f);
+                   }
                    const glm::vec3 scale = p.transform().localScale();
                    p.transform().SetLocalScale(scale + (glm::vec3(1.0f) - scale) * f);
                })
@@ -174,10 +176,14 @@ void ModelLevelProgressBar::Launch(engine::GameObject& star, const glm::vec3& st
 }
 
 engine::GameObject& ModelLevelProgressBar::GetParticle() {
-    while (!Queue.empty()) {
-        engine::Ref<engine::GameObject> idle = std::move(Queue.front());
-        Queue.pop_front();
-        if (engine::GameObject* star = idle.Get()) return *star;
+    while (QueueHead < Queue.size()) {
+        engine::GameObject* star = Queue[QueueHead].Get();
+        Queue[QueueHead++].Reset();
+        if (QueueHead == Queue.size()) {
+            Queue.clear();
+            QueueHead = 0;
+        }
+        if (star) return *star;
     }
     engine::Transform* parent = starParticleContainer ? &starParticleContainer->gameObject().transform() : nullptr;
     return engine::Instantiate(*starParticlePrefab, parent);
@@ -185,6 +191,11 @@ engine::GameObject& ModelLevelProgressBar::GetParticle() {
 
 void ModelLevelProgressBar::RemoveParticle(engine::GameObject& particle) {
     particle.SetActive(false);
+    if (QueueHead > 0 && Queue.size() == Queue.capacity()) {
+        // Slide the idle stars to the front instead of growing.
+        Queue.erase(Queue.begin(), Queue.begin() + static_cast<std::ptrdiff_t>(QueueHead));
+        QueueHead = 0;
+    }
     Queue.emplace_back(&particle);
 }
 
@@ -194,6 +205,41 @@ void ModelLevelProgressBar::UpdateLevelLabel() {
 }
 
 void ModelLevelProgressBar::OnLevelChanged(const int32_t&) { UpdateLevelLabel(); }
+
+const ModelLevelProgressBar::FrameCache& ModelLevelProgressBar::Cache() {
+    const int64_t frame = engine::Time::frameCount();
+    if (_cache.frame == frame) return _cache;
+    _cache.frame = frame;
+    _cache.container = starParticleContainer ? starParticleContainer->ComputeFrame() : engine::RectTransform::Frame();
+    _cache.target = starTarget ? starTarget->position() : glm::vec2(0.0f);
+    return _cache;
+}
+
+glm::vec2 ModelLevelProgressBar::TargetPosition() { return Cache().target; }
+
+namespace {
+// Where a child's anchored position is measured from, in its parent's local frame.
+glm::vec2 AnchorBase(const engine::RectTransform& child, const engine::Rect& parent) {
+    const glm::vec2 aMin = parent.position() + child.anchorMin * parent.size();
+    const glm::vec2 aMax = parent.position() + child.anchorMax * parent.size();
+    return aMin + (aMax - aMin) * child.pivot;
+}
+}  // namespace
+
+glm::vec2 ModelLevelProgressBar::StarPosition(const engine::RectTransform& star) {
+    if (star.parentRect() != starParticleContainer.Get()) return star.position();
+    const engine::RectTransform::Frame& parent = Cache().container;
+    return parent.origin + parent.scale * (AnchorBase(star, parent.local) + star.anchoredPosition);
+}
+
+void ModelLevelProgressBar::SetStarPosition(engine::RectTransform& star, glm::vec2 position) {
+    const engine::RectTransform::Frame& parent = Cache().container;
+    if (star.parentRect() != starParticleContainer.Get() || parent.scale.x == 0.0f || parent.scale.y == 0.0f) {
+        star.SetPosition(position);
+        return;
+    }
+    star.anchoredPosition = (position - parent.origin) / parent.scale - AnchorBase(star, parent.local);
+}
 
 glm::vec2 ModelLevelProgressBar::ScreenPointOf(const glm::vec3& world) {
     if (const engine::Camera* camera = engine::Camera::main()) {

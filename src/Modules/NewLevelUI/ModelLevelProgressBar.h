@@ -19,7 +19,6 @@
 // and flights are tweens (real time); the gaps between a grant's stars follow game time. While
 // `IsBlocked`, grants are stored but their stars wait.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -65,8 +64,11 @@ public:
     Core::MVVM::ObservableData<std::string> LevelLabel{std::string()};
     Core::MVVM::ObservableCommand<> ExpBounce;
 
-    // Idle stars, oldest first. The pool never shrinks.
-    std::deque<engine::Ref<engine::GameObject>> Queue;
+    // Idle stars, oldest first from `QueueHead` on (a vector, so landing stars reuse its storage).
+    // The pool never shrinks.
+    std::vector<engine::Ref<engine::GameObject>> Queue;
+    size_t QueueHead = 0;
+    size_t IdleCount() const { return Queue.size() - QueueHead; }
     // Experience stored in the node whose stars have not landed yet.
     int32_t PendingExp = 0;
 
@@ -94,11 +96,24 @@ public:
     // point's x and y without a camera.
     static glm::vec2 ScreenPointOf(const glm::vec3& world);
 
+    // A star's place on the stars' canvas, and moving it there. Stars are children of
+    // `starParticleContainer`, whose frame and `starTarget`'s place are read once per frame.
+    glm::vec2 StarPosition(const engine::RectTransform& star);
+    void SetStarPosition(engine::RectTransform& star, glm::vec2 position);
+    glm::vec2 TargetPosition();
+
 private:
+    struct FrameCache {
+        int64_t frame = -1;
+        engine::RectTransform::Frame container;
+        glm::vec2 target{0.0f};
+    };
+    const FrameCache& Cache();
     engine::Task<> Grant(engine::Ref<engine::GameObject> source, int32_t amount);
     void Launch(engine::GameObject& star, const glm::vec3& start, const glm::vec3& leap);
 
     engine::Ref<Progression::ProgressionNode> _listenedLevel;
+    FrameCache _cache;
     std::string _counterBuffer;
     bool _warnedLocked = false;
 };

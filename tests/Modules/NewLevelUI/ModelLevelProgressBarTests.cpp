@@ -157,7 +157,7 @@ TEST_F(ModelLevelProgressBarTest, ThePoolReusesLandedStars) {
     bar->AddExperience(*starSource, 3);
     StepUntil([&] { return bar->PendingExp == 0; });
     const size_t made = bar->starParticleContainer->gameObject().transform().children().size();
-    EXPECT_EQ(bar->Queue.size(), made);
+    EXPECT_EQ(bar->IdleCount(), made);
     bar->AddExperience(*starSource, 2);
     StepUntil([&] { return bar->PendingExp == 0; });
     EXPECT_EQ(bar->starParticleContainer->gameObject().transform().children().size(), made);
