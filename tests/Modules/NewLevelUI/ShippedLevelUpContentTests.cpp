@@ -8,6 +8,8 @@
 #include "Modules/LevelManagement/Manager/ServiceSceneManager.h"
 #include "Modules/Looting/ServiceInventory.h"
 #include "Modules/NewLevelUI/ModelLevelProgressBar.h"
+#include "Modules/NewLevelUI/UiLevelRewardsCardView.h"
+#include "Modules/NewLevelUI/UiMoneyRewardView.h"
 #include "Modules/NewLevelUI/UiNewLevelAnimation.h"
 #include "Modules/Stacking/Core/VMStackableBatchMulti.h"
 #include "engine/Content.h"
@@ -64,6 +66,10 @@ TEST_F(ShippedLevelUpContentTest, ServedBurgersLevelThePlayerUpThroughTheCeremon
     StepUntil([&] { return ceremony.CanCollect(); }, 60 * 15);
     EXPECT_FALSE(bar.Visible.Value());
     EXPECT_FALSE(ceremony.CanUseBothCards());
+    auto* view = ceremony.FirstCard()->GetComponent<Modules::NewLevelUI::UiLevelRewardsCardView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->_moneyView->activeInHierarchy());
+    EXPECT_EQ(view->_mainRewardModel->GetComponent<Modules::NewLevelUI::UiMoneyRewardView>()->_moneyOutput->GetText(), "+ 100");
     auto* solo = ceremony.References().SoloCollectButton.Get();
     ASSERT_TRUE(solo->gameObject().activeInHierarchy());
 
