@@ -27,6 +27,7 @@ for scene in d["scenes"]:
     for root in scene["objects"]:
         for o in walk(root):
             for c in o.get("components", []):
+                if c["type"] == "ModelWindow" and root.get("name") != "SettingsWindow": continue
                 if c["type"] in ("ModelWindow", "ScreenFadeModel"):
                     props[c["type"]] = c.get("properties", {})
 w, f = props.get("ModelWindow", {}), props.get("ScreenFadeModel", {})

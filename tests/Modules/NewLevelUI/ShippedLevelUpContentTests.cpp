@@ -7,6 +7,9 @@
 
 #include "Modules/LevelManagement/Manager/ServiceSceneManager.h"
 #include "Modules/Looting/ServiceInventory.h"
+#include "Modules/Progression/VMProgressionCard.h"
+#include "Modules/Progression/VMProgressionLayout.h"
+#include "Modules/Window/ModelWindow.h"
 #include "Modules/NewLevelUI/ModelLevelProgressBar.h"
 #include "Modules/NewLevelUI/UiLevelRewardsCardView.h"
 #include "Modules/NewLevelUI/UiMoneyRewardView.h"
@@ -84,6 +87,66 @@ TEST_F(ShippedLevelUpContentTest, ServedBurgersLevelThePlayerUpThroughTheCeremon
     EXPECT_EQ(bar.CounterLabel.Value(), "10/30");
     EXPECT_EQ(engine().preferences().GetInt("node_player_level", -1), 2);
     EXPECT_EQ(engine().preferences().GetInt("node_player_exp", -1), 10);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
+}  // namespace
+
+namespace {
+
+engine::RectTransform* Find(engine::GameObject& root, const std::string& path) {
+    engine::Transform* t = root.transform().Find(path);
+    return t ? engine::RectTransform::Of(t->gameObject()) : nullptr;
+}
+
+TEST_F(ShippedLevelUpContentTest, TheUpgradeWindowOpensFromItsButtonAndBuysACard) {
+    engine().LoadContent(std::string(RESTAURANT_SOURCE_DIR) + "/content");
+    (void)engine().scenes().LoadSceneAsync(0);
+    Step();
+    StepUntil([] {
+        auto m = ServiceSceneManager::Container.Resolve(true);
+        return m.Get() && m->Ready.Value();
+    }, 1200);
+    auto& inventory = *Modules::Looting::ServiceInventory::Container.Resolve();
+    auto& layout = *Modules::Progression::VMProgressionLayout::Container.Resolve();
+    auto& window = *layout.Window();
+    auto* coins = engine().content()->FindAsset<Modules::Looting::LootableDefinition>("currency_soft");
+    inventory.Receive(*coins, 200, Modules::Looting::LootTransactionReason::Other);
+    Step();
+    EXPECT_GE(window.NotificationAmount.Value(), 2);
+
+    engine::GameObject* buttonRoot = Root("UpgradeButton");
+    ASSERT_NE(buttonRoot, nullptr);
+    Tap(Find(*buttonRoot, "Button")->GetWorldRect().center());
+    Step(30);
+    ASSERT_TRUE(window.Visible.Value());
+    ASSERT_EQ(layout.Content.Value().Get(), layout.GetTabInfo(0));
+    EXPECT_EQ(layout.TitleLabel.Value(), "Kitchen");
+
+    engine::GameObject* windowRoot = Root("UpgradeWindow");
+    engine::RectTransform* tabs = Find(*windowRoot, "Window/Panel/Tabs");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->transform().childCount(), 2);
+    Tap(engine::RectTransform::Of(tabs->transform().GetChild(1)->gameObject())->GetWorldRect().center());
+    Step(2);
+    ASSERT_EQ(layout.Content.Value().Get(), layout.GetTabInfo(1));
+    ASSERT_EQ(layout.Cards.size(), 1u);
+    engine::Transform* group = &layout.Cards[0]->transform();
+    engine::Transform* capacity = nullptr;
+    for (engine::Transform* child : group->children())
+        if (auto* card = child->gameObject().GetComponent<Modules::Progression::VMProgressionCard>();
+            card && card->_node->analyticsName == "PlayerCapacity")
+            capacity = child;
+    ASSERT_NE(capacity, nullptr);
+    auto* node = capacity->gameObject().GetComponent<Modules::Progression::VMProgressionCard>()->_node.Get();
+    const int before = inventory.GetAmount(*coins);
+    Tap(engine::RectTransform::Of(capacity->Find("Buy")->gameObject())->GetWorldRect().center());
+    EXPECT_EQ(node->Progress.Value(), 1);
+    EXPECT_EQ(inventory.GetAmount(*coins), before - 60);
+    Step(12);
+    EXPECT_EQ(engine().preferences().GetInt("node_player_capacity", -1), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "costs 60"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
