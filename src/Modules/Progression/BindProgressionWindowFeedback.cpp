@@ -34,7 +34,7 @@ engine::Task<> BindProgressionWindowFeedback::Run() {
     if (ViewpointSystem::Viewpoint* view = View()) view->Focus();
     if (Joystick::JoystickDefinition* definition = joystick.Get()) {
         definition->Register(Listener::Of<&BindProgressionWindowFeedback::OnJoystick>(this));
-        _holding = true;
+        ++_holds;
     }
     co_await engine::Delay(delayBeforeFeedback);
     if (Core::MVVM::ObservableCommand<>* command = feedback.Observable()) command->Emit();
@@ -44,13 +44,14 @@ engine::Task<> BindProgressionWindowFeedback::Run() {
 
 void BindProgressionWindowFeedback::LetGo() {
     if (ViewpointSystem::Viewpoint* view = View()) view->Forget();
-    if (Joystick::JoystickDefinition* definition = joystick.Get(); definition && _holding)
+    if (_holds == 0) return;
+    --_holds;
+    if (Joystick::JoystickDefinition* definition = joystick.Get())
         definition->Release(Listener::Of<&BindProgressionWindowFeedback::OnJoystick>(this));
-    _holding = false;
 }
 
 void BindProgressionWindowFeedback::OnDestroy() {
-    if (_holding) LetGo();
+    while (_holds > 0) LetGo();
     ABindingCommand::OnDestroy();
 }
 

@@ -36,13 +36,13 @@ public:
     void OnDestroy() override;
 
     void OnJoystick(const Joystick::CommandJoystick&) {}
-    bool IsHolding() const { return _holding; }
+    bool IsHolding() const { return _holds > 0; }
 
 private:
     engine::Task<> Run();
     void LetGo();
 
-    bool _holding = false;
+    int _holds = 0;  // listeners registered by runs not yet over (commands may overlap)
 };
 
 }  // namespace Modules::Progression

@@ -321,7 +321,18 @@ TEST_F(FeedbackTest, TheFeedbackClosesTheWindowsAndHoldsTheJoystickForTwoSeconds
     EXPECT_GE(playerCommands, 1);
 }
 
-TEST_F(FeedbackTest, DestroyedWhileWaitingItLetsTheJoystickGo) {
+TEST_F(FeedbackTest, OverlappingRunsAndADestroyMidWaitLetTheJoystickGo) {
+    Bought().Emit();
+    StepSeconds(1.5);
+    Bought().Emit();  // a second purchase while the first still holds
+    StepSeconds(1.0);
+    EXPECT_TRUE(binding->IsHolding());
+    StepSeconds(1.2);
+    EXPECT_FALSE(binding->IsHolding());
+    playerCommands = 0;
+    joystick->PointerDown();
+    EXPECT_EQ(playerCommands, 1);
+
     Bought().Emit();
     StepSeconds(0.5);
     playerCommands = 0;
