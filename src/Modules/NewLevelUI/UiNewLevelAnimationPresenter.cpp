@@ -4,7 +4,6 @@
 #include "Modules/NewLevelUI/ModelLevelProgressBar.h"
 #include "Modules/Player/ModelPlayer.h"
 #include "engine/TypeRegistry.h"
-#include "engine/Wait.h"
 
 ENGINE_REGISTER_COMPONENT(Modules::NewLevelUI::UiNewLevelAnimationPresenter, "UiNewLevelAnimationPresenter");
 
@@ -112,12 +111,6 @@ void UiNewLevelAnimationPresenter::ApplyLootReward() {
     for (const Looting::LootEntry& entry : card->LootEntries)
         if (const Looting::LootableDefinition* currency = entry.type.Get())
             ServiceInventory().Receive(*currency, entry.amount, Looting::LootTransactionReason::Progression);
-    FlyCoins(std::move(card)).Forget(engine::CancellationToken::OnDestroyOf(*this));
-}
-
-engine::Task<> UiNewLevelAnimationPresenter::FlyCoins(CardDataPtr card) {
-    co_await engine::Delay(kCoinsDelaySeconds);
-    (void)card;
 }
 
 }  // namespace Modules::NewLevelUI

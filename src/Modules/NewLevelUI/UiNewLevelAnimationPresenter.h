@@ -2,8 +2,7 @@
 // Acts around the level-up ceremony: stops the player and hides the experience bar while it
 // runs, raises the level node when it finishes, then grants the chosen card (the first for a
 // plain collect, the second for a rewarded one): its skin (unless the card names a restaurant)
-// and its loot, received at once with reason Progression while its coins fly 0.2 s of game time
-// later from this object to the player.
+// and its loot, received at once with reason Progression.
 //
 // The grant is taken from a snapshot made at Finished (the chosen card's data and whether the
 // advert paid) and spent by the level node's next OnProgress: a ceremony chained right after
@@ -20,7 +19,6 @@
 #include "Modules/Progression/ProgressionNode.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Object.h"
-#include "engine/Task.h"
 
 namespace Modules::Player {
 class ModelPlayer;
@@ -30,8 +28,6 @@ namespace Modules::NewLevelUI {
 
 class UiNewLevelAnimationPresenter : public Core::MVVM::ZelBehaviour {
 public:
-    static constexpr double kCoinsDelaySeconds = 0.2;  // game time between the grant and the coins' flight
-
     int32_t _maxParticlesInAnimationCount = 25;  // flying coins shown per loot entry at most
     engine::Ref<UiNewLevelAnimation> _newLevelAnimation;
     engine::Ref<Joystick::JoystickDefinition> joystick;
@@ -66,8 +62,6 @@ private:
         CardDataPtr card;
         bool rewarded = false;
     };
-    // The coins' flight from this object to the player, a show of what was already received.
-    engine::Task<> FlyCoins(CardDataPtr card);
 
     engine::Ref<UiNewLevelAnimation> _subscribedAnimation;
     bool _prewarmSubscribed = false;
