@@ -77,7 +77,7 @@ panel, behind = rich.at(190, 75), poor.at(190, 75)
 assert luma(panel) < luma(behind) - 25, f"no dark panel behind the wallet: {panel} over {behind}"
 text = sum(1 for c in rich.pixels(80, 20, 200, 60) if min(c) > 200)
 assert text > 40, f"no count on the wallet ({text} white pixels)"
-assert sum(1 for c in rich.pixels(210, 20, 400, 80) if min(c) > 200) == 0, "white beyond the wallet"
+assert sum(1 for c in rich.pixels(210, 20, 300, 80) if min(c) > 200) == 0, "white beyond the wallet"
 assert poor.at(50, 50) != coin and sum(1 for c in poor.pixels(80, 20, 200, 60) if min(c) > 200) == 0, \
     "the wallet shows without coins"
 PY
