@@ -13,8 +13,17 @@
 // into the scene's navigation mesh; the object's own flag, children are not included), "position",
 // "rotation" (Euler degrees or [x, y, z, w]), "scale", "components": [{"type", "id", "enabled",
 // "fields"}], "children": [...]}.
+// A placed template, in a scene's objects, a template or children: {"template": "<name>", "id",
+// "name" (the template's name when absent), "active", "position", "rotation", "scale",
+// "overrides": [{"path": "Avatar/Stack" (children by name from the placed root; absent: the root),
+// "type": "<component type>", "index" (among components of that type, when there are several),
+// "fields": {...}}]}. The placed tree is built from the template's own document; override fields
+// are read over its values after the template's (records field by field; a list takes the override's
+// length, its elements read over the template's one by one).
 // References in fields: null, {"ref": "<id in this file>"}, {"asset": "<asset id>"},
-// {"template": "<template name>"}.
+// {"template": "<template name>"}. A placed template's own ids live below its placement's id:
+// the file that places it reaches them as "<placement id>/<id>" (ids cannot contain '/'), and
+// its own fields reach only its own ids; overrides resolve in the placing file.
 // Everything is validated when the content loads (scenes included); any problem is a
 // ContentError naming the file and the JSON path, and nothing of a failed load stays behind.
 #include <filesystem>
@@ -62,6 +71,9 @@ public:
         return out;
     }
     GameObject* FindTemplate(std::string_view name) const;
+    // A template's file and document (defined in the engine's sources), or null.
+    struct TemplateTree;
+    const TemplateTree* FindTemplateTree(std::string_view name) const;
 
     // The locales and string tables of localization/ (none when the folder is absent).
     const std::vector<Locale>& locales() const { return _locales; }
@@ -77,7 +89,6 @@ public:
 
 private:
     Content(Engine& engine, std::filesystem::path directory);
-    struct TemplateTree;
 
     Engine& _engine;
     std::filesystem::path _directory;
@@ -85,7 +96,7 @@ private:
     std::vector<std::unique_ptr<Asset>> _assets;
     std::unordered_map<std::string, Asset*> _assetsById;
     std::vector<std::unique_ptr<TemplateTree>> _templates;
-    std::unordered_map<std::string, GameObject*> _templatesByName;
+    std::unordered_map<std::string, TemplateTree*> _templatesByName;
     std::vector<Locale> _locales;
     std::vector<StringTable> _stringTables;
 };

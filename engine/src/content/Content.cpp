@@ -6,6 +6,7 @@
 
 #include "../Navigation/SceneNavMesh.h"
 #include "LocalizationLoader.h"
+#include "TemplateTree.h"
 #include "TreeLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,11 +19,6 @@ namespace engine {
 namespace fs = std::filesystem;
 using content::json;
 using content::TreeLoader;
-
-struct Content::TemplateTree {
-    std::vector<std::unique_ptr<GameObject>> objects;
-    GameObject* root = nullptr;
-};
 
 namespace {
 
@@ -204,17 +200,24 @@ std::unique_ptr<Content> Content::Load(Engine& engine, const fs::path& directory
         c._assets.push_back(std::move(asset));
         assetFiles.push_back(name);
     }
-    std::vector<TreeLoader*> templateLoaders;
+    // Every template's document is read before any is built, so templates may place each other.
     for (const fs::path& file : JsonFilesUnder(directory / "templates")) {
-        const std::string name = file.string();
-        const std::string templateName = file.stem().string();
-        if (c._templatesByName.count(templateName))
-            throw ContentError(name, "", "duplicate template name '" + templateName + "'");
-        docs.push_back(std::make_unique<json>(ReadJsonFile(file)));
-        loaders.push_back(std::make_unique<TreeLoader>(engine, &c, name));
-        GameObject& root = loaders.back()->Build(*docs.back(), "", nullptr, true);
-        root.setName(templateName);
-        c._templatesByName[templateName] = &root;
+        auto tree = std::make_unique<TemplateTree>();
+        tree->name = file.stem().string();
+        tree->file = file.string();
+        if (c._templatesByName.count(tree->name))
+            throw ContentError(tree->file, "", "duplicate template name '" + tree->name + "'");
+        tree->doc = ReadJsonFile(file);
+        c._templatesByName[tree->name] = tree.get();
+        c._templates.push_back(std::move(tree));
+    }
+    std::vector<TreeLoader*> templateLoaders;
+    for (auto& tree : c._templates) {
+        loaders.push_back(std::make_unique<TreeLoader>(engine, &c, tree->file));
+        loaders.back()->EnterTemplate(tree->name);
+        GameObject& root = loaders.back()->Build(tree->doc, "", nullptr, true);
+        root.setName(tree->name);
+        tree->root = &root;
         templateLoaders.push_back(loaders.back().get());
     }
     for (auto& loader : loaders) loader->ApplyFields();
@@ -225,11 +228,8 @@ std::unique_ptr<Content> Content::Load(Engine& engine, const fs::path& directory
             throw ContentError(assetFiles[i], e.jsonPath(), e.message());
         }
     }
-    for (TreeLoader* loader : templateLoaders) {
-        auto tree = std::make_unique<TemplateTree>();
-        tree->root = loader->roots.front();
-        tree->objects = std::move(loader->objects);
-        c._templates.push_back(std::move(tree));
+    for (size_t i = 0; i < templateLoaders.size(); ++i) {
+        c._templates[i]->objects = std::move(templateLoaders[i]->objects);
     }
 
     // Scenes are validated now, so a broken one stops the start rather than a later load.
@@ -258,6 +258,11 @@ Asset* Content::FindAsset(std::string_view id) const {
 }
 
 GameObject* Content::FindTemplate(std::string_view name) const {
+    const TemplateTree* tree = FindTemplateTree(name);
+    return tree ? tree->root : nullptr;
+}
+
+const Content::TemplateTree* Content::FindTemplateTree(std::string_view name) const {
     auto it = _templatesByName.find(std::string(name));
     return it == _templatesByName.end() ? nullptr : it->second;
 }

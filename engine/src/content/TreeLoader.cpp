@@ -1,11 +1,13 @@
 #include "TreeLoader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Asset.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/TypeRegistry.h"
+#include "TemplateTree.h"
 
 namespace engine::content {
 
@@ -32,7 +34,9 @@ void TreeLoader::RegisterId(const json& node, const std::string& path, Object* o
     if (!it->is_string() || it->get_ref<const std::string&>().empty())
         throw ContentError(_file, p, "expected a non-empty id string, got " + JsonTypeName(*it));
     const auto& id = it->get_ref<const std::string&>();
-    auto [pos, added] = _ids.emplace(id, std::make_pair(object, path));
+    if (id.find('/') != std::string::npos)
+        throw ContentError(_file, p, "an id cannot contain '/' (it reaches into placed templates): '" + id + "'");
+    auto [pos, added] = _ids.emplace(_scope + id, std::make_pair(object, path));
     if (!added) throw ContentError(_file, p, "duplicate id '" + id + "' (first used at " + pos->second.second + ")");
 }
 
@@ -43,6 +47,7 @@ Object* TreeLoader::FindId(const std::string& id) const {
 
 GameObject& TreeLoader::Build(const json& node, const std::string& path, GameObject* parent, bool asTemplate) {
     if (!node.is_object()) throw ContentError(_file, path, "expected an object, got " + JsonTypeName(node));
+    if (node.contains("template")) return Place(node, path, parent, asTemplate);
     static const char* kKeys[] = {"id", "name", "active", "layer", "tag", "position", "rotation", "scale",
                                   "navigationStatic", "components", "children"};
     for (auto it = node.begin(); it != node.end(); ++it)
@@ -117,7 +122,7 @@ GameObject& TreeLoader::Build(const json& node, const std::string& path, GameObj
                 if (!b) throw ContentError(_file, Child(p, "enabled"), "'" + typeName + "' has no enabled flag");
                 b->SetEnabled(e->get<bool>());
             }
-            if (auto f = c.find("fields"); f != c.end()) _pending.push_back({&added, &*f, Child(p, "fields")});
+            if (auto f = c.find("fields"); f != c.end()) _pending.push_back({&added, &*f, Child(p, "fields"), _file, _scope});
         }
     }
     if (auto it = node.find("children"); it != node.end()) {
@@ -128,12 +133,120 @@ GameObject& TreeLoader::Build(const json& node, const std::string& path, GameObj
     return go;
 }
 
+GameObject& TreeLoader::Place(const json& node, const std::string& path, GameObject* parent, bool asTemplate) {
+    static const char* kKeys[] = {"template", "id", "name", "active", "position", "rotation", "scale", "overrides"};
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
+            throw ContentError(_file, Child(path, it.key()), "unknown key '" + it.key() + "' for a placed template");
+    const json& nameValue = node["template"];
+    const std::string tpath = Child(path, "template");
+    if (!nameValue.is_string()) throw ContentError(_file, tpath, "expected a template name, got " + JsonTypeName(nameValue));
+    const auto& templateName = nameValue.get_ref<const std::string&>();
+    const Content::TemplateTree* tree = _content ? _content->FindTemplateTree(templateName) : nullptr;
+    if (!tree) throw ContentError(_file, tpath, "no template named '" + templateName + "'");
+    if (std::find(_placing.begin(), _placing.end(), templateName) != _placing.end()) {
+        std::string chain;
+        for (const auto& t : _placing) chain += t + " > ";
+        throw ContentError(_file, tpath, "the template '" + templateName + "' would place itself (" + chain + templateName + ")");
+    }
+
+    // The template's own document, read as its own file under a scope of its own.
+    std::string scope = _scope;
+    if (auto id = node.find("id"); id != node.end() && id->is_string())
+        scope += id->get<std::string>() + "/";
+    else
+        scope += "/" + std::to_string(_anonymous++) + "/";  // no authored reference starts with '/'
+    const std::string outerFile = std::exchange(_file, tree->file);
+    const std::string outerScope = std::exchange(_scope, scope);
+    _placing.push_back(templateName);
+    GameObject& root = Build(tree->doc, "", parent, asTemplate);
+    _placing.pop_back();
+    _file = outerFile;
+    _scope = outerScope;
+    RegisterId(node, path, &root);
+
+    std::string name = templateName;
+    if (auto it = node.find("name"); it != node.end()) {
+        if (!it->is_string()) throw ContentError(_file, Child(path, "name"), "expected a string, got " + JsonTypeName(*it));
+        name = it->get<std::string>();
+    }
+    root.setName(name);
+    for (const auto& c : root.components()) c->setName(name);
+    if (auto it = node.find("active"); it != node.end()) {
+        if (!it->is_boolean()) throw ContentError(_file, Child(path, "active"), "expected a boolean, got " + JsonTypeName(*it));
+        root._activeSelf = it->get<bool>();
+    }
+    Transform& t = root.transform();
+    if (auto it = node.find("position"); it != node.end()) t.SetLocalPosition(Vec<3>(*it, _file, Child(path, "position")));
+    if (auto it = node.find("rotation"); it != node.end()) t.SetLocalRotation(ReadRotation(*it, _file, Child(path, "rotation")));
+    if (auto it = node.find("scale"); it != node.end()) t.SetLocalScale(Vec<3>(*it, _file, Child(path, "scale")));
+
+    if (auto it = node.find("overrides"); it != node.end()) {
+        const std::string opath = Child(path, "overrides");
+        if (!it->is_array()) throw ContentError(_file, opath, "expected an array of overrides, got " + JsonTypeName(*it));
+        for (size_t i = 0; i < it->size(); ++i) Override(root, templateName, (*it)[i], Child(opath, std::to_string(i)));
+    }
+    return root;
+}
+
+void TreeLoader::Override(GameObject& root, const std::string& templateName, const json& entry, const std::string& path) {
+    if (!entry.is_object())
+        throw ContentError(_file, path, "expected an override {\"path\", \"type\", \"index\", \"fields\"}, got " + JsonTypeName(entry));
+    for (auto k = entry.begin(); k != entry.end(); ++k)
+        if (k.key() != "path" && k.key() != "type" && k.key() != "index" && k.key() != "fields")
+            throw ContentError(_file, Child(path, k.key()), "unknown override key '" + k.key() + "'");
+
+    GameObject* target = &root;
+    std::string where = "the root";
+    if (auto it = entry.find("path"); it != entry.end()) {
+        const std::string ppath = Child(path, "path");
+        if (!it->is_string()) throw ContentError(_file, ppath, "expected a path of child names, got " + JsonTypeName(*it));
+        const auto& childPath = it->get_ref<const std::string&>();
+        Transform* found = childPath.empty() ? nullptr : target->transform().Find(childPath);
+        if (!found) throw ContentError(_file, ppath, "the template '" + templateName + "' has no object '" + childPath + "'");
+        target = &found->gameObject();
+        where = "'" + childPath + "'";
+    }
+
+    auto type = entry.find("type");
+    if (type == entry.end() || !type->is_string())
+        throw ContentError(_file, Child(path, "type"), "an override needs the type of the component it changes");
+    const auto& typeName = type->get_ref<const std::string&>();
+    std::vector<Component*> matches;
+    for (const auto& c : target->components())
+        if (TypeRegistry::NameOf(typeid(*c)) == typeName) matches.push_back(c.get());
+    if (matches.empty()) {
+        const std::string why = TypeRegistry::IsComponent(typeName) ? "" : " (no such component type)";
+        throw ContentError(_file, Child(path, "type"),
+                           where + " of the template '" + templateName + "' has no component '" + typeName + "'" + why);
+    }
+    size_t index = 0;
+    if (auto it = entry.find("index"); it != entry.end()) {
+        if (!it->is_number_unsigned() || it->get<size_t>() >= matches.size())
+            throw ContentError(_file, Child(path, "index"),
+                               "expected an index below " + std::to_string(matches.size()) + " (the " + typeName +
+                                   " components of " + where + "), got " + it->dump());
+        index = it->get<size_t>();
+    } else if (matches.size() > 1) {
+        throw ContentError(_file, Child(path, "type"),
+                           where + " of the template '" + templateName + "' has " + std::to_string(matches.size()) +
+                               " components '" + typeName + "': say which with \"index\"");
+    }
+    auto fields = entry.find("fields");
+    if (fields == entry.end()) throw ContentError(_file, Child(path, "fields"), "an override needs the fields it changes");
+    // Queued after the template's own fields, so it is read over them.
+    _pending.push_back({matches[index], &*fields, Child(path, "fields"), _file, _scope});
+}
+
 void TreeLoader::AddAssetFields(Asset& asset, const json& fields, const std::string& path) {
-    _pending.push_back({&asset, &fields, path});
+    _pending.push_back({&asset, &fields, path, _file, _scope});
 }
 
 void TreeLoader::ApplyFields() {
+    const std::string file = _file, scope = _scope;
     for (auto& p : _pending) {
+        _file = p.file;
+        _scope = p.scope;
         JsonReadVisitor visitor(*p.fields, p.path, *this);
         if (auto* c = dynamic_cast<Component*>(p.target))
             c->Fields(visitor);
@@ -142,6 +255,8 @@ void TreeLoader::ApplyFields() {
         visitor.Finish();
     }
     _pending.clear();
+    _file = file;
+    _scope = scope;
 }
 
 Object* TreeLoader::Resolve(const json& v, const std::string& path) {
@@ -159,7 +274,9 @@ Object* TreeLoader::Resolve(const json& v, const std::string& path) {
         throw ContentError(_file, path, "expected a reference ({\"ref\": id}, {\"asset\": id} or {\"template\": name}), got " + v.dump());
     const auto& name = value.get_ref<const std::string&>();
     if (key == "ref") {
-        if (Object* o = FindId(name)) return o;
+        // A leading '/' or an empty part would reach the scope of a placement that has no id.
+        if (Object* o = name.starts_with('/') || name.find("//") != std::string::npos ? nullptr : FindId(_scope + name))
+            return o;
         throw ContentError(_file, path, "no object or component with id '" + name + "' in this file");
     }
     if (key == "asset") {

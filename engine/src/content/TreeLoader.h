@@ -25,8 +25,10 @@ public:
 
     // Objects outside the tree that "$ext" references index (template copies).
     void SetExternal(const std::vector<Object*>* external) { _external = external; }
-    // Pass 1. `parent` null makes a root.
+    // Pass 1. `parent` null makes a root. A node naming a "template" places that template.
     GameObject& Build(const json& node, const std::string& path, GameObject* parent, bool asTemplate);
+    // Marks the template this loader builds, so a template that places itself is refused.
+    void EnterTemplate(std::string name) { _placing.push_back(std::move(name)); }
     // Pass 2: fields of every component built so far; assets may join with AddAssetFields.
     void AddAssetFields(Asset& asset, const json& fields, const std::string& path);
     void ApplyFields();
@@ -43,14 +45,21 @@ public:
 
 private:
     void RegisterId(const json& node, const std::string& path, Object* object);
+    GameObject& Place(const json& node, const std::string& path, GameObject* parent, bool asTemplate);
+    void Override(GameObject& root, const std::string& templateName, const json& entry, const std::string& path);
     struct Pending {
         Object* target;  // a component or an asset
         const json* fields;
         std::string path;
+        std::string file;   // the document the fields come from
+        std::string scope;  // the prefix of the ids its references name
     };
     Engine& _engine;
     const Content* _content;
-    std::string _file;
+    std::string _file;   // the document being read (a placed template's own while it builds)
+    std::string _scope;  // ids of that document are registered and resolved under this prefix
+    std::vector<std::string> _placing;  // templates being built, outermost first
+    int _anonymous = 0;                 // placements without an id get a scope of their own
     const std::vector<Object*>* _external = nullptr;
     std::unordered_map<std::string, std::pair<Object*, std::string>> _ids;  // id -> object, first path
     std::vector<Pending> _pending;
