@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Modules/CustomerSystem/BindClothesActive.h"
 #include "Modules/CustomerSystem/ModelCashbox.h"
 #include "Modules/CustomerSystem/CustomerFixture.h"
 #include "engine/Time.h"
@@ -13,6 +14,7 @@ ENGINE_REGISTER_COMPONENT(customer_test::TestCustomer, "TestCustomer");
 namespace customer_test {
 namespace {
 
+using Modules::CustomerSystem::BindClothesActive;
 using Modules::CustomerSystem::CustomerPoolManager;
 using Modules::CustomerSystem::ModelCashbox;
 using Modules::TriggerSystem::SignalTrigger;
@@ -96,6 +98,41 @@ TEST_F(SpawnTest, ALevelUnloadMidVisitEmptiesCurrentWithoutErrorsAndSpawningGoes
     StepSeconds(1.1);
     EXPECT_EQ(kind.CurrentCount(), 1) << "the pool's holder is made again";
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
+class ClothesModel : public Core::MVVM::AViewModel {
+public:
+    Core::MVVM::ObservableData<engine::Ref<stacking_test::StackableDefinition>> Clothes;
+    Core::MVVM::ObservableData<float> Upgrade1{0.0f};
+    void Properties(Core::MVVM::PropertyVisitor& v) override {
+        v.Property("Clothes", Clothes);
+        v.Property("Upgrade1", Upgrade1);
+    }
+};
+
+TEST_F(SpawnTest, ClothesShowForTheSelectedTypeWithinTheirRangesAndKeepListeningWhileHidden) {
+    engine::GameObject& customer = Create("Customer");
+    auto& model = customer.AddComponent<ClothesModel>();
+    engine::GameObject& coat = Create("Coat");
+    coat.transform().SetParent(&customer.transform(), false);
+    coat.SetActive(false);
+    auto& bind = coat.AddComponent<BindClothesActive>();
+    bind.reference.viewModel = &model;
+    bind.reference.property = "Clothes";
+    bind.definition = burger;
+    bind.upgrade1.viewModel = &model;
+    bind.upgrade1.property = "Upgrade1";
+    bind.range1 = {0.5f, 1.0f, false};
+    coat.SetActive(true);
+    EXPECT_FALSE(coat.activeSelf()) << "nothing selected";
+    model.Clothes.SetValue(burger);
+    EXPECT_FALSE(coat.activeSelf()) << "upgrade out of range";
+    model.Upgrade1.SetValue(0.75f);
+    EXPECT_TRUE(coat.activeSelf()) << "unused channels do not hide it";
+    model.Clothes.SetValue(fries);
+    EXPECT_FALSE(coat.activeSelf());
+    model.Clothes.SetValue(burger);
+    EXPECT_TRUE(coat.activeSelf()) << "still listening while hidden";
 }
 
 class CashboxTest : public CustomerTest {
