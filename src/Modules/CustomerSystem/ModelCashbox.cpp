@@ -3,6 +3,7 @@
 #include "Core/DependencyManagement/ZelLocator.h"
 #include "Modules/Player/ModelPlayer.h"
 #include "Modules/TriggerSystem/TriggerInvoker.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 
@@ -31,6 +32,7 @@ void ModelCashbox::Fields(engine::FieldVisitor& v) {
     v.Field("nodeCashier", nodeCashier);
     v.Field("cashierSleepAllowed", cashierSleepAllowed);
     v.Field("nodeCashierUpgrade", nodeCashierUpgrade);
+    v.Field("batch", batch);
     v.Field("cashierActiveTime", cashierActiveTime);
     v.Field("customerPoint", customerPoint);
 }
@@ -124,6 +126,20 @@ bool ModelCashbox::RunCheckout() {
     }
     SellCooldown.SetValue(progress);
     return false;
+}
+
+}  // namespace Modules::CustomerSystem
+
+namespace Modules::CustomerSystem {
+
+void ModelCashbox::Pay(const engine::Transform& source, int32_t amount) {
+    if (Looting::ModelLootableBatch* stack = batch.Get()) {
+        stack->Append(source, amount);
+        return;
+    }
+    if (_warnedNoBatch) return;
+    _warnedNoBatch = true;
+    engine::Log::Warning("ModelCashbox " + gameObject().name() + " has no coin stack (batch): its bills are lost.", this);
 }
 
 }  // namespace Modules::CustomerSystem

@@ -7,7 +7,7 @@
 // Only the registered player's own model counts in the two zones: a helper player or anyone
 // else walking through neither staffs the till, nor wakes the cashier, nor clears the player's
 // presence by leaving. A Cooldown of 0 or less (empty or zero table) ends a staffed sale on its
-// first frame.
+// first frame. A counter without a coin stack warns once when paid.
 #include "Core/DependencyManagement/MarkerEntity.h"
 #include "Core/MVVM/AViewModel.h"
 #include "Core/MVVM/ObservableCommand.h"
@@ -16,6 +16,7 @@
 #include "Core/Utils/FloatRange.h"
 #include "Modules/CustomerSystem/Dispatching/IDispatchable.h"
 #include "Modules/Customers/CashboxLevel.h"
+#include "Modules/Looting/ModelLootableBatch.h"
 #include "Modules/Progression/NodeCondition.h"
 #include "Modules/Progression/ProgressionNode.h"
 #include "Modules/Progression/ProgressionTable.h"
@@ -31,6 +32,7 @@ public:
     engine::Ref<Progression::ProgressionNode> nodeCashier;
     Progression::NodeCondition cashierSleepAllowed;
     Progression::ProgressionTable<Customers::CashboxLevel> nodeCashierUpgrade;
+    engine::Ref<Looting::ModelLootableBatch> batch;
     ::Core::Utils::FloatRange cashierActiveTime{20.0f, 25.0f};
     engine::Ref<engine::Transform> customerPoint;
 
@@ -71,6 +73,8 @@ public:
 
     // One frame of the sale; true on the frame it completes.
     bool RunCheckout();
+    // The bill's coins fly from the source onto the coin stack (none without a stack).
+    void Pay(const engine::Transform& source, int32_t amount);
     bool CheckAvailabile() override { return !IsReserved.Value() && !IsServing.Value(); }
 
     void OnCashierLevel(const int32_t& level);
@@ -81,6 +85,7 @@ private:
     void WakeUp();
 
     bool _isOperated = false;
+    bool _warnedNoBatch = false;
 };
 
 }  // namespace Modules::CustomerSystem

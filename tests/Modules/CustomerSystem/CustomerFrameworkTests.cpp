@@ -279,5 +279,17 @@ TEST_F(CashboxTest, AvailableWhileNeitherReservedNorServing) {
     EXPECT_FALSE(c.CheckAvailabile());
 }
 
+TEST_F(CashboxTest, TheBillGoesOntoTheCoinStack) {
+    ModelCashbox& c = MakeCashbox(1.0f, 0);
+    engine::GameObject& customer = Create("Payer");
+    c.Pay(customer.transform(), 5);
+    c.Pay(customer.transform(), 5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no coin stack"), 1);
+    auto& stack = Create("Coins").AddComponent<Modules::Looting::ModelLootableBatch>();
+    c.batch = &stack;
+    c.Pay(customer.transform(), 5);
+    EXPECT_EQ(stack.Amount.Value(), 5);
+}
+
 }  // namespace
 }  // namespace customer_test
