@@ -57,13 +57,17 @@ void LootableDefinition::Animate(ModelLootable& item, const engine::Transform& f
 }
 
 void LootableDefinition::Animate(int32_t amount, const engine::Transform& from, engine::Transform& to, bool vibrate) {
+    Animate(amount, from.position(), to, vibrate);
+}
+
+void LootableDefinition::Animate(int32_t amount, glm::vec3 from, engine::Transform& to, bool vibrate) {
     if (amount <= 0) return;
     const int32_t coins = std::min(amount, MaxFlightCoins);
     for (int32_t i = 0; i < coins; ++i) {
         ModelLootable* coin = SpawnInactive();
         if (!coin) return;
         coin->transform().SetLocalScale(glm::vec3(0.3f));
-        Animate(*coin, from, to, vibrate);
+        coin->FlyTo(from, to, vibrate);
     }
 }
 

@@ -62,6 +62,8 @@ public:
     void Animate(ModelLootable& item, const engine::Transform& from, engine::Transform& to, bool vibrate);
     // min(amount, 50) coins at 0.3 scale, each on its own path; nothing for 0 or less.
     void Animate(int32_t amount, const engine::Transform& from, engine::Transform& to, bool vibrate);
+    // The same from a world point.
+    void Animate(int32_t amount, glm::vec3 from, engine::Transform& to, bool vibrate);
     // A coin back to the pool of `prefab` (or destroyed when the template is gone).
     void ReturnToPool(ModelLootable& item);
 

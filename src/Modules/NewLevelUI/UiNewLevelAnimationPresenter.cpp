@@ -3,7 +3,12 @@
 #include "Modules/LevelManagement/Manager/ServiceSceneManager.h"
 #include "Modules/NewLevelUI/ModelLevelProgressBar.h"
 #include "Modules/Player/ModelPlayer.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/Wait.h"
+
+#include <algorithm>
 
 ENGINE_REGISTER_COMPONENT(Modules::NewLevelUI::UiNewLevelAnimationPresenter, "UiNewLevelAnimationPresenter");
 
@@ -111,6 +116,30 @@ void UiNewLevelAnimationPresenter::ApplyLootReward() {
     for (const Looting::LootEntry& entry : card->LootEntries)
         if (const Looting::LootableDefinition* currency = entry.type.Get())
             ServiceInventory().Receive(*currency, entry.amount, Looting::LootTransactionReason::Progression);
+    FlyCoins(std::move(card)).Forget(engine::CancellationToken::OnDestroyOf(*this));
+}
+
+engine::Task<> UiNewLevelAnimationPresenter::FlyCoins(CardDataPtr card) {
+    co_await engine::Delay(kCoinsDelaySeconds);
+    const auto flies = [](const Looting::LootEntry& entry) {
+        const Looting::LootableDefinition* currency = entry.type.Get();
+        return currency && currency->prefab.Get() && entry.amount > 0;
+    };
+    // Currencies without a coin template show nothing, and then no player is needed.
+    if (std::none_of(card->LootEntries.begin(), card->LootEntries.end(), flies)) co_return;
+    engine::Transform& target = Player().transform();
+    const glm::vec3 start = CoinStart(target.position());
+    for (const Looting::LootEntry& entry : card->LootEntries)
+        if (flies(entry))
+            entry.type->Animate(std::min(entry.amount, _maxParticlesInAnimationCount), start, target, false);
+}
+
+glm::vec3 UiNewLevelAnimationPresenter::CoinStart(const glm::vec3& target) const {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::RectTransform* rect = engine::RectTransform::Of(gameObject());
+    if (!camera || !rect) return transform().position();
+    const glm::vec2 screen = rect->GetWorldRect().center();
+    return camera->ScreenToWorldPoint(glm::vec3(screen, camera->WorldToScreenPoint(target).z));
 }
 
 }  // namespace Modules::NewLevelUI

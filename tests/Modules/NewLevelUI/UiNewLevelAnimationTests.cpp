@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Core/EZTween/EZCurve.h"
+#include "Core/Pooling/PrefabPool.h"
+#include "Modules/Looting/ModelLootable.h"
 #include "Modules/NewLevelUI/LevelUpFixture.h"
 #include "Modules/Player/ModelPlayer.h"
 #include "Modules/NewLevelUI/StartNewLevelAnimationOnPlayerLevel.h"
@@ -211,6 +213,37 @@ TEST_F(CollectTest, APlainCollectGrantsTheFirstCard) {
     EXPECT_EQ(first->purchaseNode->Progress.Value(), 1);
     EXPECT_EQ(second->purchaseNode->Progress.Value(), 0);
     EXPECT_FALSE(provider->nodeEvents.back().Rewarded());
+}
+
+TEST_F(CollectTest, TheCoinsFlyToThePlayerAFifthOfASecondAfterTheLootWasReceived) {
+    // Active, as content templates are: the pool's copies take the template's active state.
+    engine::GameObject& coinTemplate = Create("coin");
+    auto& model = coinTemplate.AddComponent<Modules::Looting::ModelLootable>();
+    coins.prefab = &coinTemplate;
+    engine::GameObject& playerGo = Create("player");
+    playerGo.transform().SetPosition({4.0f, 0.0f, 2.0f});
+    playerGo.AddComponent<Modules::Player::ModelPlayer>();
+    auto& pool = Core::Pooling::PrefabPool<Modules::Looting::ModelLootable>::Instance(model);
+    const auto flying = [&] {
+        int n = 0;
+        if (engine::GameObject* holder = pool.holder())
+            for (engine::Transform* t : holder->transform().children()) n += t->gameObject().activeSelf();
+        return n;
+    };
+    Step();
+
+    RevealToButtons();
+    Click(ceremony->_references.CollectButton.Get());
+    StepUntil([&] { return Balance() == 250; });
+    const double received = engine::Time::time();
+    EXPECT_EQ(flying(), 0);
+    StepUntil([&] { return flying() > 0; }, 2.0);
+    EXPECT_NEAR(engine::Time::time() - received, Presenter::kCoinsDelaySeconds, 1.5 / 60);
+    EXPECT_EQ(flying(), 25) << "250 coins show as 25";
+    StepUntil([&] { return flying() == 0; }, 5.0);
+    EXPECT_EQ(pool.IdleCount(), 25u);
+    EXPECT_EQ(Balance(), 250) << "the flight is only a show";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(CollectTest, ARewardedCollectGrantsTheSecondCardWhenTheAdvertPays) {
