@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The first-upgrade run: the player walks from the entrance through the money pile by the door,
-# stands in the fryer's upgrade zone until the fryer is bought, walks back to the speed-booster
-# offer by the door and takes its free launch. The save file and the dump show it. A run cut
-# while the zone is half paid keeps the part in the zone's account; the next run completes it.
+# stands in the fryer's upgrade zone until the fryer is bought, whose experience brings the first
+# level-up ceremony, collects its 100 coins, walks back to the speed-booster offer by the door and
+# takes its free launch. The save file and the dump show it. A run cut while the zone is half
+# paid keeps the part in the zone's account; the next run completes it.
 set -u
 bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -25,9 +26,10 @@ PY
 pref() { prefs "$1" | sed -n "s/^$2=//p"; }
 
 # The whole run.
-run "$work/full" 900 "$work/full.json"
+run "$work/full" 1600 "$work/full.json"
 [ "$(pref "$work/full" node_fryer)" = "1" ] || { prefs "$work/full"; fail "the fryer was not bought"; }
-[ "$(pref "$work/full" __inventory_soft)" = "20" ] || { prefs "$work/full"; fail "wallet is not the pile (60) less the price (40)"; }
+[ "$(pref "$work/full" __inventory_soft)" = "120" ] || { prefs "$work/full"; fail "wallet is not the pile (60) less the price (40) and the level-up's 100"; }
+[ "$(pref "$work/full" node_player_level)" = "2" ] || { prefs "$work/full"; fail "the ceremony did not raise the level"; }
 [ "$(pref "$work/full" upgrade_fryersoft)" = "0" ] || fail "the zone kept money after the purchase"
 [ "$(pref "$work/full" node_door_pile)" = "1" ] || fail "the pile was not taken"
 [ "$(pref "$work/full" node_booster_speed_launches)" = "1" ] || fail "the free booster was not launched"
@@ -61,8 +63,8 @@ part=$(pref "$work/split" upgrade_fryersoft)
 [ -n "$part" ] && [ "$part" -gt 0 ] && [ "$part" -lt 40 ] || { prefs "$work/split"; fail "the cut run left $part in the zone"; }
 [ "$(pref "$work/split" node_fryer)" = "0" ] || fail "the cut run bought the fryer"
 [ "$(pref "$work/split" __inventory_soft)" = "$((60 - part))" ] || fail "the cut run's wallet is not 60 - $part"
-run "$work/split" 900 "$work/again.json"
+run "$work/split" 1600 "$work/again.json"
 [ "$(pref "$work/split" node_fryer)" = "1" ] || { prefs "$work/split"; fail "the second run did not complete the purchase"; }
 [ "$(pref "$work/split" upgrade_fryersoft)" = "0" ] || fail "the second run left money in the zone"
-[ "$(pref "$work/split" __inventory_soft)" = "20" ] || { prefs "$work/split"; fail "the two runs did not pay exactly the price"; }
+[ "$(pref "$work/split" __inventory_soft)" = "120" ] || { prefs "$work/split"; fail "the two runs did not pay exactly the price"; }
 echo "first_upgrade: ok"

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "Modules/LevelManagement/Manager/ServiceSceneManager.h"
+#include "Modules/Looting/ModelLootableBatch.h"
 #include "Modules/Looting/ServiceInventory.h"
+#include "Modules/Progression/ModelUpgradeTrigger.h"
 #include "Modules/Progression/VMProgressionCard.h"
 #include "Modules/Progression/VMProgressionLayout.h"
 #include "Modules/Window/ModelWindow.h"
@@ -14,10 +16,13 @@
 #include "Modules/NewLevelUI/UiLevelRewardsCardView.h"
 #include "Modules/NewLevelUI/UiMoneyRewardView.h"
 #include "Modules/NewLevelUI/UiNewLevelAnimation.h"
+#include "Modules/NewLevelUI/UiNewLevelAnimationPresenter.h"
+#include "Modules/Player/ModelPlayer.h"
 #include "Modules/Stacking/Core/VMStackableBatchMulti.h"
 #include "engine/Content.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/UI/RectTransform.h"
 #include "support/EngineFixture.h"
 
@@ -91,6 +96,59 @@ TEST_F(ShippedLevelUpContentTest, ServedBurgersLevelThePlayerUpThroughTheCeremon
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 
+TEST_F(ShippedLevelUpContentTest, UpgradeZonePurchasesAndCollectedCoinStacksGrantExperience) {
+    engine().LoadContent(std::string(RESTAURANT_SOURCE_DIR) + "/content");
+    (void)engine().scenes().LoadSceneAsync(0);
+    Step();
+    StepUntil([] {
+        auto m = ServiceSceneManager::Container.Resolve(true);
+        return m.Get() && m->Ready.Value();
+    }, 1200);
+    ModelLevelProgressBar& bar = *ModelLevelProgressBar::Container.Resolve();
+    struct Source {
+        const char* root;
+        const char* path;  // under the root, empty for the root itself
+        int amount;
+    };
+    for (const Source& s : {Source{"FryerZone", "", 10}, Source{"CapacityZone", "", 10}, Source{"DoorPile", "Coins", 1},
+                            Source{"CounterCoins", "", 1}}) {
+        engine::GameObject* go = Root(s.root);
+        ASSERT_NE(go, nullptr) << s.root;
+        if (*s.path) go = &go->transform().Find(s.path)->gameObject();
+        const int before = bar.nodeExperience->Progress.Value();
+        if (auto* zone = go->GetComponent<Modules::Progression::ModelUpgradeTrigger>()) zone->CommandBuy.Emit();
+        else go->GetComponent<Modules::Looting::ModelLootableBatch>()->OnLoot.Emit();
+        EXPECT_EQ(bar.nodeExperience->Progress.Value() - before, s.amount) << s.root;
+    }
+    StepUntil([&] { return bar.PendingExp == 0; }, 60 * 5);
+    Step();  // the last stars land after the frame update that writes the counter
+    EXPECT_EQ(bar.CounterLabel.Value(), "22/30") << "every star of the four grants counted in";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(ShippedLevelUpContentTest, TheRewardCoinsLeaveFromTheCeremonysPlaceOnScreenAtThePlayersDepth) {
+    engine().LoadContent(std::string(RESTAURANT_SOURCE_DIR) + "/content");
+    (void)engine().scenes().LoadSceneAsync(0);
+    Step();
+    StepUntil([] {
+        auto m = ServiceSceneManager::Container.Resolve(true);
+        return m.Get() && m->Ready.Value();
+    }, 1200);
+    engine::GameObject* levelUp = Root("LevelUp");
+    ASSERT_NE(levelUp, nullptr);
+    auto* presenter = levelUp->GetComponent<Modules::NewLevelUI::UiNewLevelAnimationPresenter>();
+    ASSERT_NE(presenter, nullptr);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 player = Modules::Player::ModelPlayer::Container().Resolve()->transform().position();
+
+    const glm::vec3 onScreen = camera->WorldToScreenPoint(presenter->CoinStart(player));
+    const glm::vec2 centre = engine::RectTransform::Of(*levelUp)->GetWorldRect().center();
+    EXPECT_NEAR(onScreen.x, centre.x, 0.5f);
+    EXPECT_NEAR(onScreen.y, centre.y, 0.5f);
+    EXPECT_NEAR(onScreen.z, camera->WorldToScreenPoint(player).z, 1e-3f);
+}
+
 }  // namespace
 
 namespace {
@@ -134,11 +192,18 @@ TEST_F(ShippedLevelUpContentTest, TheUpgradeWindowOpensFromItsButtonAndBuysACard
     ASSERT_EQ(layout.Cards.size(), 1u);
     engine::Transform* group = &layout.Cards[0]->transform();
     engine::Transform* capacity = nullptr;
+    engine::Transform* income = nullptr;
     for (engine::Transform* child : group->children())
-        if (auto* card = child->gameObject().GetComponent<Modules::Progression::VMProgressionCard>();
-            card && card->_node->analyticsName == "PlayerCapacity")
-            capacity = child;
+        if (auto* card = child->gameObject().GetComponent<Modules::Progression::VMProgressionCard>()) {
+            if (card->_node->analyticsName == "PlayerCapacity") capacity = child;
+            if (card->_node->analyticsName == "Income") income = child;
+        }
     ASSERT_NE(capacity, nullptr);
+    ASSERT_NE(income, nullptr);
+    auto* incomeCard = income->gameObject().GetComponent<Modules::Progression::VMProgressionCard>();
+    EXPECT_EQ(incomeCard->Title.Value(), "Income");
+    EXPECT_EQ(incomeCard->LevelLabel.Value(), "0 / 2");
+    EXPECT_TRUE(incomeCard->BuyVisible.Value()) << "150 of the 200 coins";
     auto* node = capacity->gameObject().GetComponent<Modules::Progression::VMProgressionCard>()->_node.Get();
     const int before = inventory.GetAmount(*coins);
     Tap(engine::RectTransform::Of(capacity->Find("Buy")->gameObject())->GetWorldRect().center());
