@@ -2,6 +2,7 @@
 // Test content for the item world: item kinds (burger, fries, a heavy crate, one without a
 // template), a capacity node and a booster, the item and joint templates, and a carried stack
 // template with its interactor. Helpers make batches and areas in the scene.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,7 +35,9 @@ using Modules::Stacking::Core::VMStackableBatchMulti;
 
 class StackingTest : public EngineTest {
 protected:
-    StackingTest() {
+    StackingTest() : StackingTest([](TempDir&) {}) {}
+    // `extra` writes further content files before the content loads.
+    explicit StackingTest(const std::function<void(TempDir&)>& extra) {
         dir.Write("build.json", R"({"scenes": ["scenes/Empty.json"]})");
         dir.Write("scenes/Empty.json", R"({"objects": []})");
         dir.Write("assets/burger.json",
@@ -60,6 +63,7 @@ protected:
             {"type": "ComponentBatchInteractor"}],
           "children": [{"id": "root", "name": "Root", "position": [0, 1, 0.5], "components": [
             {"type": "Rigidbody", "fields": {"isKinematic": true}}, {"type": "HingeJoint"}]}]})");
+        extra(dir);
         engine().LoadContent(dir.path().string());
         (void)engine().scenes().LoadSceneAsync(0);
         Step();
