@@ -18,13 +18,20 @@ public:
     static ::Core::DependencyManagement::EntitySet<IWorkerSource>& Set();
     engine::Ref<VMStackWorker> CurrentWorker;
 
-    Stacking::Core::VMStackableBatchMulti* Batch() { return ResolveParent<Stacking::Core::VMStackableBatchMulti>(); }
+    // The batch on this object or an ancestor, looked up once (workers ask every frame).
+    Stacking::Core::VMStackableBatchMulti* Batch() {
+        if (!_batchResolved) {
+            _batch.Reset(ResolveParent<Stacking::Core::VMStackableBatchMulti>());
+            _batchResolved = true;
+        }
+        return _batch.Get();
+    }
 
     void Fields(engine::FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
 
-    engine::Transform& Tf() override { return ZelBehaviour::Tf(); }
+    engine::Transform& Tf() override { return transform(); }
     void Release() override { CurrentWorker.Reset(); }
     void Lock(VMStackWorker& subject) override;
     bool IsActive() override;
@@ -35,6 +42,10 @@ public:
     Stacking::Core::StackableDefinition* ModalDefinition() override;
     bool TryPop(Stacking::Core::VMStackable*& result) override;
     bool WithinRadius(const engine::Transform& subject) override;
+
+private:
+    engine::Ref<Stacking::Core::VMStackableBatchMulti> _batch;
+    bool _batchResolved = false;
 };
 
 }  // namespace Modules::StackWorker

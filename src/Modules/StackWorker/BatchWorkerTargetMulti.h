@@ -15,7 +15,14 @@ public:
 
     static ::Core::DependencyManagement::EntitySet<IWorkerTarget>& Set();
 
-    Stacking::Core::VMStackableBatchMulti* Batch() { return ResolveParent<Stacking::Core::VMStackableBatchMulti>(); }
+    // The batch on this object or an ancestor, looked up once (workers ask every frame).
+    Stacking::Core::VMStackableBatchMulti* Batch() {
+        if (!_batchResolved) {
+            _batch.Reset(ResolveParent<Stacking::Core::VMStackableBatchMulti>());
+            _batchResolved = true;
+        }
+        return _batch.Get();
+    }
 
     void Fields(engine::FieldVisitor& v) override;
     void OnEnable() override;
@@ -26,9 +33,13 @@ public:
     bool IsFull() override;
     bool IsEnabled() override { return isActiveAndEnabled(); }
     int32_t FreeSlots() override;
-    engine::Transform& Tf() override { return ZelBehaviour::Tf(); }
+    engine::Transform& Tf() override { return transform(); }
     void Append(Stacking::Core::VMStackable& item) override;
     bool WithinRadius(const engine::Transform& subject) override;
+
+private:
+    engine::Ref<Stacking::Core::VMStackableBatchMulti> _batch;
+    bool _batchResolved = false;
 };
 
 }  // namespace Modules::StackWorker

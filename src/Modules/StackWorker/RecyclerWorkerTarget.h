@@ -35,7 +35,7 @@ public:
     bool IsFull() override { return false; }
     bool IsEnabled() override { return isActiveAndEnabled() && !_refused; }
     int32_t FreeSlots() override { return 200; }
-    engine::Transform& Tf() override { return ZelBehaviour::Tf(); }
+    engine::Transform& Tf() override { return transform(); }
     void Append(Stacking::Core::VMStackable& item) override;
     bool WithinRadius(const engine::Transform& subject) override;
 

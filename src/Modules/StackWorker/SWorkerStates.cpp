@@ -44,10 +44,17 @@ bool StackHoldsType(const Stacking::Core::VMStack& stack, const Stacking::Core::
     return false;
 }
 
-bool SomeTargetTakes(const Stacking::Core::StackableDefinition* type) {
+bool SomeTargetTakes(VMStackWorker& worker, const Stacking::Core::StackableDefinition* type) {
+    for (const auto& [known, verdict] : worker.TypeVerdicts)
+        if (known == type) return verdict;
+    bool takes = false;
     for (IWorkerTarget* target : SWorkerFindTarget::Set())
-        if (target && target->FreeSlots() > 0 && target->AllowsType(type)) return true;
-    return false;
+        if (target && target->FreeSlots() > 0 && target->AllowsType(type)) {
+            takes = true;
+            break;
+        }
+    worker.TypeVerdicts.emplace_back(type, takes);
+    return takes;
 }
 
 }  // namespace
@@ -89,6 +96,7 @@ void SWorkerFindSource::Tick() {
 IWorkerSource* SWorkerFindSource::ChooseSource(VMStackWorker& worker) {
     auto& table = worker.SourceTable;
     table.clear();
+    worker.TypeVerdicts.clear();
     Stacking::Core::VMStack* stack = worker.Stack();
     const float capacity = static_cast<float>(worker.Capacity());
     const bool carrying = stack && stack->Count.Value() > 0;
@@ -97,7 +105,7 @@ IWorkerSource* SWorkerFindSource::ChooseSource(VMStackWorker& worker) {
         Stacking::Core::StackableDefinition* modal = source->ModalDefinition();
         if (!modal || !worker.Fetches(modal)) continue;
         if (modal->weight > capacity) continue;
-        if (!SomeTargetTakes(modal)) continue;
+        if (!SomeTargetTakes(worker, modal)) continue;
         if (carrying && !StackHoldsType(*stack, modal)) continue;
         table.push_back({source, source->FreeSlots()});
     }

@@ -8,6 +8,7 @@
 // The choice tables are the worker's own reused buffers, so a search allocates nothing once
 // they have grown to the number of sources and targets.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Core/MVVM/AViewModel.h"
@@ -46,6 +47,8 @@ public:
     };
     std::vector<SourceChoice> SourceTable;
     std::vector<IWorkerTarget*> TargetTable;
+    // Whether some target with room takes a type, asked once per type and search.
+    std::vector<std::pair<const Stacking::Core::StackableDefinition*, bool>> TypeVerdicts;
 
     void Fields(engine::FieldVisitor& v) override;
     void Properties(::Core::MVVM::PropertyVisitor& v) override;

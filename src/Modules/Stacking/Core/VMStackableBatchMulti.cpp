@@ -154,7 +154,11 @@ VMStackable* VMStackableBatchMulti::Spawn(const engine::Transform& spawnPosition
 
 StackableDefinition* VMStackableBatchMulti::FindModalDefinition() const {
     if (Items.empty()) return nullptr;
-    std::vector<std::pair<StackableDefinition*, int>> counts;
+    // Reused tables: workers ask every source this every frame they search.
+    auto& counts = _modalCounts;
+    auto& tied = _modalTied;
+    counts.clear();
+    tied.clear();
     for (const auto& ref : Items) {
         const VMStackable* item = ref.Get();
         StackableDefinition* type = item ? item->Definition.Get() : nullptr;
@@ -169,7 +173,6 @@ StackableDefinition* VMStackableBatchMulti::FindModalDefinition() const {
     }
     int best = 0;
     for (const auto& entry : counts) best = std::max(best, entry.second);
-    std::vector<StackableDefinition*> tied;
     for (const auto& [t, n] : counts)
         if (n == best) tied.push_back(t);
     return ::Core::Utils::Helper::GetRandomItem(tied);

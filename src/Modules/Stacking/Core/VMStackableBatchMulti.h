@@ -7,6 +7,7 @@
 // warn once. When destroyed the batch returns its items to their pools.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -94,6 +95,8 @@ private:
 
     bool _warned = false;
     std::vector<char> _taken;
+    mutable std::vector<std::pair<StackableDefinition*, int>> _modalCounts;
+    mutable std::vector<StackableDefinition*> _modalTied;
 };
 
 }  // namespace Modules::Stacking::Core
