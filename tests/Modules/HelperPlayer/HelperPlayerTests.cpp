@@ -269,6 +269,26 @@ TEST_F(HelperTest, TheSuperWorkerOfferFollowsADespawnUnlessTheProductIsOwnedOrNo
     engine().DestroyAll();
 }
 
+TEST_F(HelperTest, TheDespawnEndsWithTheServiceAndAStackWithoutATableGetsNothingWritten) {
+    service->SpawnHelper(Offer());
+    StepSeconds(30.1);
+    engine::Ref<HelperPlayerModel> helper = service->CurrentHelper.Value();
+    ASSERT_TRUE(helper.IsAlive());
+    engine().Destroy(&service->gameObject());
+    StepSeconds(3);
+    EXPECT_TRUE(helper.IsAlive()) << "the despawn's wait ended with the service";
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+
+    engine::GameObject& go = Create("Bare helper");
+    worker_test::VMStack& stack = MakeStack();
+    stack.channelCapacity.node = nullptr;
+    stack.transform().SetParent(&go.transform(), true);
+    auto& bare = go.AddComponent<HelperPlayerModel>();
+    bare.Data.SetValue(Offer(7));
+    EXPECT_EQ(bare.Nickname.Value(), "Mika");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no capacity table"), 1) << "one warning, for the first record";
+}
+
 TEST(NicknamesPoolTest, DrawsDistinctNamesOnceEachAndAllOfAShortList) {
     engine::EngineOptions options;
     engine::Engine e(options);
