@@ -33,6 +33,8 @@ public:
     void OnDestroy() override;
 
     void OnVisibleChanged(const bool& visible);
+    // The offers drawn at the last opening.
+    const std::vector<HelperPlayerData>& Offers() const { return _offers; }
 
 private:
     engine::Ref<UiHelperPlayerWindowModel> _subscribed;

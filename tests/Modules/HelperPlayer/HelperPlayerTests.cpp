@@ -323,6 +323,7 @@ protected:
         window = &go.AddComponent<UiHelperPlayerWindowModel>();
         auto& view = go.AddComponent<UiHelperPlayerWindowView>();
         auto& presenter = go.AddComponent<UiHelperPlayerWindowPresenter>();
+        windowPresenter = &presenter;
         database = std::make_unique<NicknameDatabase>();
         database->_nicknames = {"Ada", "Bo", "Cy", "Dee", "Eli", "Fay"};
         presenter._nicknameDatabase = database.get();
@@ -351,6 +352,7 @@ protected:
 
     std::unique_ptr<NicknameDatabase> database;
     UiHelperPlayerWindowModel* window = nullptr;
+    UiHelperPlayerWindowPresenter* windowPresenter = nullptr;
     std::vector<UiHelperPlayerDisplay*> displays;
     std::vector<UiHelperPlayerDisplayView*> views;
     HeldRewarded* rewarded = nullptr;
@@ -368,6 +370,10 @@ TEST_F(HelperWindowTest, EachOpeningDrawsOneOfferPerKindIntoTheSlots) {
                 EXPECT_FALSE(displays[static_cast<size_t>(i)]->Data.Value().Nickname.empty());
                 EXPECT_EQ(displays[static_cast<size_t>(i)]->Data.Value().Capacity, 2 + i);
             }
+        }
+        ASSERT_EQ(windowPresenter->Offers().size(), static_cast<size_t>(kinds));
+        if (kinds == 5) {
+            EXPECT_TRUE(windowPresenter->Offers()[4].Nickname.empty()) << "four names are drawn";
         }
         window->Close.Emit();
         EXPECT_FALSE(window->Visible.Value());
