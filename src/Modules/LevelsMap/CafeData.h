@@ -4,6 +4,7 @@
 // node read by the store's rewards, and its passive income per prestige level (row k serves
 // prestige k + 1; prestige 0 reads row 0 too, a prestige past the table its last row).
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     std::vector<PassiveIncomeData> _passiveIncomeLevels;
 
     void Fields(engine::FieldVisitor& v) override;
+    // A restaurant needs a table (each row paying a currency at a finite rate above 0, with a
+    // capacity above 0 and 0 <= minGet <= capacity) and a prestige node.
+    void Validate(const std::filesystem::path& contentDirectory) override;
 
     // The name in the selected language.
     std::string Name() const { return _name.GetLocalizedString(); }

@@ -2,7 +2,8 @@
 // The reminder scheduler, a single service of the locator. For now it only keeps the ready time
 // of the daily offer it is handed: a time not later than now is ignored, a later one becomes
 // DailyOfferReadyTimestamp (whole seconds of the local clock reading, Helper::ToIntegerTimestamp)
-// and DailyOfferReadyTime. Nothing is stored or scheduled on the device yet.
+// and DailyOfferReadyTime. The passive-income ready time is kept the same way and its stamp is
+// stored under "PushTimePassiveIncome". Nothing is scheduled on the device yet.
 #include <cstdint>
 #include <optional>
 
@@ -17,7 +18,10 @@ class ServiceNotificationScheduler : public Core::MVVM::ZelBehaviour {
 public:
     static Core::DependencyManagement::SingleContainer<ServiceNotificationScheduler>& Container;
 
+    static constexpr const char* kPassiveIncomeKey = "PushTimePassiveIncome";
+
     Core::MVVM::ObservableData<int32_t> DailyOfferReadyTimestamp{0};
+    Core::MVVM::ObservableData<int32_t> PassiveIncomeReadyTimestamp{0};
 
     void Awake() override;
     void OnDestroy() override;
@@ -25,6 +29,8 @@ public:
     // The local date and time at which the daily offer is ready again.
     void UpdateDailyOfferReadyTime(engine::WallTime time);
     const std::optional<engine::WallTime>& DailyOfferReadyTime() const { return _dailyOfferReadyTime; }
+    // The local date and time at which a restaurant's passive income is full.
+    void UpdatePassiveIncomeReadyTime(engine::WallTime time);
 
 private:
     std::optional<engine::WallTime> _dailyOfferReadyTime;
