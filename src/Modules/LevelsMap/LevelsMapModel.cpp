@@ -177,7 +177,7 @@ void LevelsMapModel::CheckPlots() const {
             fault = "has no restaurant";
         else if (cafe->LevelIndex() != static_cast<int32_t>(i))
             fault = "stands at position " + std::to_string(i) + " but its restaurant's level index is " + std::to_string(cafe->LevelIndex());
-        else if (levels >= 0 && cafe->LevelIndex() >= levels)
+        else if (levels > 0 && cafe->LevelIndex() >= levels)
             fault = "names level " + std::to_string(cafe->LevelIndex()) + ", which the build does not hold";
         if (!fault.empty()) engine::Log::Exception("Level map plot " + part.gameObject().name() + " " + fault, &part);
     }
