@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "engine/Clock.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -45,6 +47,8 @@ const char* UsageText() {
            "  --seconds S         stop after S seconds of run time (fixed steps, not the wall clock)\n"
            "  --fixed-fps N       the fixed step in frames per second (default 60)\n"
            "  --seed N            seed of the engine's random generator\n"
+           "  --wall-clock TIME   the wall clock starts at TIME (ISO 8601 with offset) and moves\n"
+           "                      with the run's own clock, so runs repeat\n"
            "  --data-dir PATH     where the save file lives\n"
            "  --content DIR       the content folder\n"
            "  --input FILE        scripted touches and keys to replay (JSON lines)\n"
@@ -87,6 +91,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const long long s = Number<long long>(arg, next());
             if (s < 0 || s > 0xFFFFFFFFll) throw std::invalid_argument("--seed must be 0..4294967295");
             o.seed = static_cast<unsigned>(s);
+        } else if (arg == "--wall-clock") {
+            o.wallClock = next();
+            if (!engine::ParseIsoString(o.wallClock))
+                throw std::invalid_argument("--wall-clock needs an ISO 8601 date-time with an offset, not \"" + o.wallClock + "\"");
         } else if (arg == "--data-dir") {
             o.dataDir = Path(arg, next());
         } else if (arg == "--content") {

@@ -21,6 +21,7 @@ struct Options {
     int width = 540;       // the window's size (--resolution WxH)
     int height = 960;
     std::string screenshot;  // PNG of the last frame, empty: none (window only)
+    std::string wallClock;   // ISO-8601 start of the run's wall clock, empty: the system clock
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 // The restaurant executable: opens the save file, loads the content, loads the first scene of
 // the build list and runs frames.
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "Version.h"
 #include "Core/MVVM/PropertyStateDump.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/Haptics.h"
@@ -34,6 +36,21 @@
 namespace {
 
 constexpr const char* kGameName = "restaurant";
+
+// The wall clock of a run given --wall-clock: its start plus the run's own seconds.
+class RunClock final : public engine::IClock {
+public:
+    RunClock(engine::Engine& engine, engine::WallTime start) : _engine(engine), _start(start) {}
+    engine::WallTime Now() const override {
+        engine::WallTime now = _start;
+        now.unixSeconds += static_cast<int64_t>(std::floor(_engine.time().realtimeSinceStartup));
+        return now;
+    }
+
+private:
+    engine::Engine& _engine;
+    engine::WallTime _start;
+};
 
 engine::LogLevel ParseLevel(const std::string& s) {
     if (s == "warning") return engine::LogLevel::Warning;
@@ -75,6 +92,12 @@ int Run(const app::Options& options) {
     engine::PublisherSdk sdk;
     engine::Haptics haptics;
     engine::Engine engine(engineOptions);
+    // A set wall clock moves with the run's own clock (the sum of steps), so runs repeat.
+    std::unique_ptr<RunClock> runClock;
+    if (!options.wallClock.empty()) {
+        runClock = std::make_unique<RunClock>(engine, *engine::ParseIsoString(options.wallClock));
+        engine.SetClock(runClock.get());
+    }
     sdk.SetAdsFill(options.adsFill);
     sdk.Initialize();  // ready at the first frame
     if (window) FollowWindowSize(*window);
@@ -128,6 +151,7 @@ int Run(const app::Options& options) {
         if (!bounded && frame % 3600 == 0) std::fflush(stdout);
     }
     engine.preferences().Save();
+    if (runClock) engine.SetClock(nullptr);
     if (window && !options.screenshot.empty()) {
         // The last frame's state drawn again: the back buffer is undefined after a swap.
         renderer->StepFrame(engine.time());
