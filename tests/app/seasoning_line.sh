@@ -27,7 +27,8 @@ def model(path, kind):
 tray = model("SeasoningLine/PassTray", "VMStackableBatchMulti")["properties"]
 if tray["Amount"] <= 0: sys.exit("pass tray %r" % tray)
 label = model("SeasoningLine/PassTray/Cost label", "Text")["fields"]["text"]
-if label != "5": sys.exit("cost label %r" % label)
+# The level map names the restaurant's currency, whose icon follows the price.
+if label != "5 <sprite name=coin>": sys.exit("cost label %r" % label)
 print("dishes made:", made, "pass tray:", tray["Label"])
 PY
 echo "seasoning_line: ok"
