@@ -245,7 +245,34 @@ void UiLevelsMapOperations::Fields(engine::FieldVisitor& v) {
     v.Field("_uiRequiredLevelDisplayPrefab", _uiRequiredLevelDisplayPrefab);
 }
 
+void UiLevelsMapOperations::Start() {
+    LevelsMapModel* map = _levelsMapModel.Get();
+    if (!map) return;
+    _listenedMap = map;
+    map->CompletelyVisible.AddListener<&UiLevelsMapOperations::OnCompletelyVisible>(this);
+    for (LevelMapPartModel* part : map->LevelModels()) {
+        _listenedParts.emplace_back(part);
+        part->AppearingFinished.AddListener<&UiLevelsMapOperations::OnPlotAppeared>(this);
+    }
+}
+
+void UiLevelsMapOperations::OnCompletelyVisible(const bool& visible) {
+    const LevelsMapModel* map = _listenedMap.Get();
+    if (visible && map && !map->AnimationState.Value()) {
+        ShowRequiredLevels();
+    } else if (!visible && map && !map->Visible.Value()) {
+        HideMarker();
+        ClearSequences();
+        ClearRequiredLevelDisplays();
+    }
+}
+
 void UiLevelsMapOperations::OnDestroy() {
+    if (LevelsMapModel* map = _listenedMap.Get()) map->CompletelyVisible.RemoveListener<&UiLevelsMapOperations::OnCompletelyVisible>(this);
+    for (const auto& part : _listenedParts)
+        if (LevelMapPartModel* p = part.Get()) p->AppearingFinished.RemoveListener<&UiLevelsMapOperations::OnPlotAppeared>(this);
+    _listenedParts.clear();
+    _listenedMap.Reset();
     ClearSequences();
     if (_markerAnimationSequence) _markerAnimationSequence->Clear();
 }

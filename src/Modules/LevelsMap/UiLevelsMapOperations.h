@@ -37,7 +37,13 @@ public:
     engine::Ref<engine::GameObject> _uiRequiredLevelDisplayPrefab;
 
     void Fields(engine::FieldVisitor& v) override;
+    void Start() override;
     void OnDestroy() override;
+
+    // The labels come with a browsed map once it is fully shown, the marker drops onto a plot
+    // once it has appeared, and both go when the map hides.
+    void OnCompletelyVisible(const bool& visible);
+    void OnPlotAppeared() { SetMarkerWithAnimation(); }
 
     void SetMarker(LevelMapPartModel& part);
     void SetMarkerWithAnimation();
@@ -58,6 +64,8 @@ private:
     std::vector<engine::Ref<UiRequiredLevelDisplay>> _requiredLevelDisplays;
     std::vector<std::shared_ptr<::Core::EZTween::EZQueue>> _sequences;
     std::shared_ptr<::Core::EZTween::EZQueue> _markerAnimationSequence;
+    engine::Ref<LevelsMapModel> _listenedMap;
+    std::vector<engine::Ref<LevelMapPartModel>> _listenedParts;
 };
 
 }  // namespace Modules::LevelsMap

@@ -118,6 +118,8 @@ TEST_F(MapTest, TheFirstPlotOfAFloorLeavesItInactive) {
     Step();
     EXPECT_FALSE(floor->gameObject().activeSelf()) << "the first plot of a floor";
     EXPECT_EQ(map->CurrentLevelPart.Value().Get(), laundry);
+    Step();
+    EXPECT_FALSE(ops->_markerTransform->gameObject().activeSelf()) << "no earlier plot: no marker";
 }
 
 TEST_F(MapTest, HideDuringTheOpeningFadeLeavesTheGameCamera) {

@@ -14,6 +14,7 @@
 #include "Modules/LevelsMap/UiCafeWindowPresenter.h"
 #include "Modules/LevelsMap/UiCafeWindowView.h"
 #include "Modules/LevelsMap/UiLevelsMapButtonModel.h"
+#include "Modules/LevelsMap/UiLevelsMapOperations.h"
 #include "Modules/LevelsMap/UiNewCafePopupModel.h"
 #include "Modules/LevelsMap/UiNewCafePopupView.h"
 #include "Modules/LevelsMap/UiShowCafeData.h"
@@ -96,6 +97,8 @@ TEST_F(ShippedLevelsMapTest, TheMapButtonOpensTheMapAndTheDinerPaysItsIncome) {
     EXPECT_EQ(laundry._requiredLevelOutput->GetText(), "Level 3");
     const UiCafeDataView& diner = *cards.Cards()[0]->GetComponent<UiCafeDataView>();
     EXPECT_TRUE(diner._unlockedSelectedView->activeSelf());
+    ASSERT_EQ(Map().UiOperations()->RequiredLevelDisplays().size(), 1u) << "the laundry's label while browsing";
+    EXPECT_EQ(Map().UiOperations()->RequiredLevelDisplays()[0]->_displayOutput->GetText(), "Level 3");
 
     cards.Cards()[0]->Clicked.Emit();
     UiCafeWindowModel& window = *UiCafeWindowModel::Container().Resolve();
@@ -134,6 +137,8 @@ TEST_F(ShippedLevelsMapTest, BuyingTheLaundryPresentsItAndItsPopupLoadsLevel2) {
     StepSeconds(0.2);
     EXPECT_TRUE(popup.Visible.Value());
     EXPECT_EQ(popup.CurrentData.Value().Get(), &Cafe("cafe_harbour"));
+    EXPECT_TRUE(Map().UiOperations()->_markerTransform->gameObject().activeSelf()) << "the marker drops onto the new plot";
+    EXPECT_TRUE(Map().UiOperations()->RequiredLevelDisplays().empty()) << "no labels during the presentation";
     StepSeconds(2.1);
     UiNewCafePopupView& view = *popup.GetComponent<UiNewCafePopupView>();
     ASSERT_TRUE(view._button->interactable);
