@@ -25,6 +25,7 @@
 #include "engine/Content.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/EventSystem.h"
@@ -90,6 +91,7 @@ TEST_F(ShippedLevelsMapTest, TheMapButtonOpensTheMapAndTheDinerPaysItsIncome) {
     EXPECT_TRUE(Map().Visible.Value());
     StepSeconds(1.5);
     EXPECT_TRUE(Map().CompletelyVisible.Value());
+    EXPECT_EQ(engine::Camera::main(), Map().Camera()) << "the screen shows the map";
     UiShowCafeData& cards = *UiShowCafeData::Container().Resolve();
     ASSERT_EQ(cards.Cards().size(), 2u);
     const UiCafeDataView& laundry = *cards.Cards()[1]->GetComponent<UiCafeDataView>();
@@ -151,6 +153,7 @@ TEST_F(ShippedLevelsMapTest, BuyingTheLaundryPresentsItAndItsPopupLoadsLevel2) {
     StepSeconds(1.5);
     Map().Show();
     StepSeconds(1.5);
+    EXPECT_EQ(engine::Camera::main(), Map().Camera()) << "the screen shows the map in Level 2";
     UiCafeWindowModel& window = *UiCafeWindowModel::Container().Resolve();
     window.CurrentData.SetValue(&Cafe("cafe_burger_corner"));
     window.Visible.SetValue(true);
