@@ -156,6 +156,9 @@ void UiCafeDataModel::OnDisable() { Clicked.RemoveListener<&UiCafeDataModel::OnC
 
 void UiCafeDataModel::OnClicked() {
     if (Fading()) return;
+    // A restaurant not bought has no window.
+    const LevelsMapModel* map = Map();
+    if (!map || map->GetCafeStatus(CurrentData.Value().Get()) == CafeStatus::Locked) return;
     auto window = UiCafeWindowModel::Container().Resolve(true);
     if (!window.Get()) return;
     window.Get()->CurrentData.SetValue(CurrentData.Value());

@@ -1,6 +1,6 @@
 #pragma once
 // One screen card over a plot of the browsed map: its restaurant and the transform it follows.
-// A click (outside a fade) opens the restaurant window for it.
+// A click (outside a fade) opens the restaurant window for it, unless the restaurant is locked.
 #include "Core/MVVM/AViewModel.h"
 #include "Core/MVVM/ObservableCommand.h"
 #include "Core/MVVM/ObservableData.h"

@@ -112,6 +112,19 @@ TEST_F(ScreensTest, CardsShowTheRestaurantByStatus) {
     EXPECT_EQ(view._unlockedCafeTitleOutput->GetText(), diner->CafeData()->Name());
     EXPECT_TRUE(view._unlockedView->activeSelf());
     EXPECT_THROW(card.Present(*diner->CafeData(), static_cast<CafeStatus>(7)), std::out_of_range);
+
+    // A locked card opens nothing; an unlocked one opens its window, except mid-fade.
+    card._cafeDataModel->CurrentData.SetValue(laundry->_cafeData);
+    card._cafeDataModel->Clicked.Emit();
+    EXPECT_FALSE(window->Visible.Value());
+    card._cafeDataModel->CurrentData.SetValue(diner->_cafeData);
+    fade->Fade.SetValue(0.5f);
+    card._cafeDataModel->Clicked.Emit();
+    EXPECT_FALSE(window->Visible.Value());
+    fade->Fade.SetValue(0.0f);
+    card._cafeDataModel->Clicked.Emit();
+    EXPECT_TRUE(window->Visible.Value());
+    EXPECT_EQ(window->CurrentData.Value().Get(), diner->CafeData());
 }
 
 TEST_F(ScreensTest, TheMapButtonIsIgnoredMidFadeAndInThePurchaseZone) {

@@ -52,7 +52,7 @@ protected:
     }
     struct Releases {
         int n = 0;
-        void On() { ++n; }
+        void On(const Modules::Joystick::CommandJoystick& command) { n += command.state == Modules::Joystick::JoystickState::Release; }
     };
 
     Modules::Joystick::JoystickDefinition joystick;
@@ -64,8 +64,13 @@ TEST_F(PrestigeTest, ARiseOpensTheWindowAndCountsTheGainUp) {
     MakeMap();
     MakeWindow();
     Step();
+    Releases releases;
+    joystick.Register(Modules::Joystick::JoystickDefinition::JoystickListener::Of<&Releases::On>(&releases));
+    releases.n = 0;
     dinerPrestige.Upgrade(false);  // 1 -> 2: capacity 120 -> 240
     Step();
+    EXPECT_EQ(releases.n, 1) << "one joystick release stops the player";
+    joystick.Release(Modules::Joystick::JoystickDefinition::JoystickListener::Of<&Releases::On>(&releases));
     ASSERT_TRUE(model->Visible.Value());
     ASSERT_TRUE(model->Data.Value().has_value());
     EXPECT_EQ(model->Data.Value()->PreviousPrestigeLevel, 1);
