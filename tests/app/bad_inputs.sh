@@ -21,6 +21,9 @@ for value in nan inf -inf; do
   refused "--seconds $value" "--seconds needs a finite number" --seconds "$value"
   refused "--fixed-fps $value" "--fixed-fps needs a finite number" --fixed-fps "$value" --frames 1
 done
+for value in "2027-01-10T10:00:00" "tomorrow" ""; do
+  refused "--wall-clock '$value'" "--wall-clock needs an ISO 8601 date-time with an offset" --wall-clock "$value" --frames 1
+done
 refused "empty --data-dir" "--data-dir needs a path" --data-dir '' --frames 1
 refused "empty --input" "--input needs a path" --input '' --frames 1
 refused "--input naming a folder" "$work: the input script is a folder" --input "$work" --frames 1
