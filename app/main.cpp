@@ -9,6 +9,7 @@
 
 #include "InputScript.h"
 #include "Options.h"
+#include "RunStateDump.h"
 #include "Version.h"
 #include "Core/MVVM/PropertyStateDump.h"
 #include "engine/Application.h"
@@ -162,7 +163,8 @@ int Run(const app::Options& options) {
     if (!options.dumpState.empty()) {
         // The engine dumps objects and fields; the game adds its view models' observables.
         Core::MVVM::PropertyStateDump viewModels;
-        engine::StateDumpExtension* extensions[] = {&viewModels};
+        RunStateDump run;
+        engine::StateDumpExtension* extensions[] = {&viewModels, &run};
         engine::WriteStateDump(engine, options.dumpState, extensions);
     }
     if (engine.application().failed()) {

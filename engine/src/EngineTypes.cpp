@@ -15,6 +15,10 @@
 #include "engine/Physics/Cloth.h"
 #include "engine/Physics/HingeJoint.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Painting/PaintChannelCounter.h"
+#include "engine/Painting/PaintCoverage.h"
+#include "engine/Painting/PaintSurface.h"
+#include "engine/Painting/SurfacePainter.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Light.h"
@@ -88,6 +92,10 @@ void RegisterEngineTypes() {
         TypeRegistry::RegisterAsset<AudioClip>("AudioClip");
         TypeRegistry::RegisterComponent<AudioSource>("AudioSource");
         TypeRegistry::RegisterAsset<NavigationSettings>("NavigationSettings");
+        TypeRegistry::RegisterComponent<PaintSurface>("PaintSurface");
+        TypeRegistry::RegisterComponent<PaintChannelCounter>("PaintChannelCounter");
+        TypeRegistry::RegisterComponent<PaintCoverage>("PaintCoverage");
+        TypeRegistry::RegisterComponent<SurfacePainter>("SurfacePainter");
         return true;
     }();
     (void)done;

@@ -15,6 +15,7 @@
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Painting/PaintSurface.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Light.h"
@@ -185,6 +186,7 @@ SceneRenderer::~SceneRenderer() {
     _engine.DetachSystem(this);
     for (auto& [name, texture] : _textures) glDeleteTextures(1, &texture.id);
     glDeleteTextures(1, &_white);
+    for (const PaintTexture& t : _paintTextures) glDeleteTextures(1, &t.id);
     auto free = [](GpuMesh& m) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vertices);
@@ -253,6 +255,27 @@ const SceneRenderer::Texture* SceneRenderer::TextureOf(const engine::Sprite& spr
     return it == _textures.end() ? nullptr : &it->second;
 }
 
+unsigned SceneRenderer::PaintTextureOf(engine::PaintSurface& surface) {
+    auto it = std::find_if(_paintTextures.begin(), _paintTextures.end(),
+                           [&](const PaintTexture& t) { return t.surface.Get() == &surface; });
+    const int w = surface.textureWidth(), h = surface.textureHeight();
+    const auto* texels = reinterpret_cast<const unsigned char*>(surface.Texels().data());
+    if (it == _paintTextures.end()) {
+        _paintTextures.push_back({engine::Ref<engine::PaintSurface>(&surface), MakeTexture(w, h, texels)});
+        surface.MarkUploaded();
+        return _paintTextures.back().id;
+    }
+    if (surface.dirtyRowEnd() > surface.dirtyRowFirst()) {
+        const int first = surface.dirtyRowFirst();
+        glBindTexture(GL_TEXTURE_2D, it->id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, w, surface.dirtyRowEnd() - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texels + static_cast<size_t>(first) * static_cast<size_t>(w) * 4);
+        surface.MarkUploaded();
+    }
+    return it->id;
+}
+
 void SceneRenderer::AddQuad(unsigned texture, const glm::mat4& model, const glm::vec4& color, const glm::vec4& uv) {
     // Consecutive quads of one texture share a batch; batches keep their storage between frames.
     if (_quadBatchCount == 0 || _quadBatches[_quadBatchCount - 1].texture != texture) {
@@ -275,6 +298,17 @@ void SceneRenderer::Collect(engine::GameObject& object, const glm::vec3& cameraP
             const auto* filter = object.GetComponent<engine::MeshFilter>();
             const engine::Mesh* shape = filter ? filter->sharedMesh.Get() : nullptr;
             if (!mesh->enabled() || !shape) continue;
+            auto* paint = object.GetComponent<engine::PaintSurface>();
+            const bool flat = shape->primitive == engine::PrimitiveType::Quad || shape->primitive == engine::PrimitiveType::Plane;
+            if (paint && paint->enabled() && flat) {
+                // The sprite quad's x and y onto the mesh's own span (a plane: 10 m in x and z);
+                // texel row 0 lies at the mesh's -y (-z) edge.
+                glm::mat4 model = object.transform().localToWorldMatrix();
+                if (shape->primitive == engine::PrimitiveType::Plane)
+                    model = model * glm::mat4(glm::vec4(10, 0, 0, 0), glm::vec4(0, 0, 10, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 0, 1));
+                AddQuad(PaintTextureOf(*paint), model, ColorOf(*mesh), glm::vec4(0, 1, 1, 0));
+                continue;
+            }
             _meshInstances[static_cast<size_t>(ShapeOf(shape->primitive))].push_back({object.transform().localToWorldMatrix(), ColorOf(*mesh)});
         } else if (auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(c)) {
             const engine::Mesh* shape = skinned->sharedMesh();
@@ -331,6 +365,12 @@ void SceneRenderer::Collect(engine::GameObject& object, const glm::vec3& cameraP
 void SceneRenderer::StepFrame(const engine::TimeState&) {
     _stats = {};
     for (auto& list : _meshInstances) list.clear();
+    // Textures of destroyed surfaces go.
+    std::erase_if(_paintTextures, [](const PaintTexture& t) {
+        if (t.surface.Get()) return false;
+        glDeleteTextures(1, &t.id);
+        return true;
+    });
     _quadBatchCount = 0;
 
     const int width = _window.pixelWidth(), height = _window.pixelHeight();

@@ -2,7 +2,9 @@
 // Draws what the game's state says, at the engine's Draw phase: the main camera's view of the
 // primitive meshes (instanced per shape, coloured per instance, lit by the directional light with
 // a soft ambient term), sprite renderers and particles as textured quads, then the interface
-// canvases through Dear ImGui's draw lists. It only reads game state.
+// canvases through Dear ImGui's draw lists. Paint surfaces draw as their paint texture tinted by
+// the renderer's colour, blended after the opaque meshes; uploading a surface's changed rows is
+// the one thing it writes back (the surface's upload mark). Otherwise it only reads game state.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,12 +13,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/FrameSystem.h"
+#include "engine/Object.h"
 #include "frontend/Primitives.h"
 
 namespace engine {
 class Camera;
 class Engine;
 class GameObject;
+class PaintSurface;
 class Sprite;
 class Transform;
 }  // namespace engine
@@ -68,6 +72,11 @@ private:
         unsigned texture = 0;
         std::vector<QuadInstance> quads;
     };
+    // A paint surface's texture, kept while the surface lives and updated by its changed rows.
+    struct PaintTexture {
+        engine::Ref<engine::PaintSurface> surface;
+        unsigned id = 0;
+    };
     struct GpuMesh {
         unsigned vao = 0, vertices = 0, indices = 0;
         int indexCount = 0;
@@ -78,6 +87,7 @@ private:
     void Collect(engine::GameObject& object, const glm::vec3& cameraPosition, const glm::vec3& cameraUp,
                  const glm::vec3& cameraRight);
     const Texture* TextureOf(const engine::Sprite& sprite) const;  // null: a flat colour
+    unsigned PaintTextureOf(engine::PaintSurface& surface);
     void AddQuad(unsigned texture, const glm::mat4& model, const glm::vec4& color, const glm::vec4& uv);
     void DrawMeshes(const glm::mat4& viewProjection);
     void DrawQuads(const glm::mat4& viewProjection);
@@ -93,6 +103,7 @@ private:
     unsigned _meshInstanceBuffer = 0, _quadInstanceBuffer = 0;
     unsigned _white = 0;  // a 1 x 1 white texture for flat sprites and particles
     std::unordered_map<std::string, Texture> _textures;  // by sprite name
+    std::vector<PaintTexture> _paintTextures;
     std::vector<MeshInstance> _meshInstances[static_cast<size_t>(PrimitiveShape::Count)];
     std::vector<QuadBatch> _quadBatches;
     size_t _quadBatchCount = 0;

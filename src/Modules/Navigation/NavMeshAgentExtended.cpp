@@ -25,7 +25,11 @@ void NavMeshAgentExtended::OnSpeed(const float& value) {
     if (engine::NavMeshAgent* agent = _agent.Get()) agent->speed = value;
 }
 void NavMeshAgentExtended::OnEnabled(const bool& value) {
-    if (engine::NavMeshAgent* agent = _agent.Get()) agent->SetEnabled(value);
+    engine::NavMeshAgent* agent = _agent.Get();
+    if (!agent) return;
+    agent->SetEnabled(value);
+    // A destination set again unchanged while disabled raised no change: apply it now.
+    if (value && _firstDestinationSetPerformed) agent->SetDestination(Destination.Value());
 }
 void NavMeshAgentExtended::OnDestination(const glm::vec3& value) {
     if (!_firstDestinationSetPerformed) {

@@ -1,7 +1,8 @@
 #pragma once
 // An agent behind observables: Speed, IsEnabled, Destination and UpdateRotation are applied to
-// the agent on every change (the first Destination, the zero vector, is not); arrival is a
-// straight distance of at most the react distance.
+// the agent on every change (the first Destination, the zero vector, is not), and Destination
+// again whenever IsEnabled turns true; arrival is a straight distance of at most the react
+// distance.
 #include <glm/vec3.hpp>
 
 #include "Core/MVVM/ObservableData.h"
