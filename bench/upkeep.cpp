@@ -2,7 +2,8 @@
 // painter (0.6 m) sweeping four 4 x 4 m dirt quads at 256² with their alpha counters and the
 // counter model reading the ratio, and the mower's cutter (1 m) among 2,048 tufts packed so that
 // about 128 are in its reach, with the lawn's counter model. The robots are moved directly (no
-// crowd). Reports microseconds per frame (target: under 100) and heap allocations per
+// crowd), and neither area reaches its threshold: the paint and the tufts are put back every
+// ten seconds instead, so the frame measured is one of steady cleaning. Reports microseconds per frame (target: under 100) and heap allocations per
 // steady-state frame (must be zero).
 #include <benchmark/benchmark.h>
 
@@ -109,6 +110,7 @@ void BM_UpkeepFrame(benchmark::State& state) {
     floor._randomPollutionDelay = {0, 0};
     floor._randomPollutionTime = {1, 1};
     floor._counterModel.Reset(&counter);
+    floor._cleaningPercentageToComplete = 2;  // cleaning goes on; the laps below put the paint back
     auto& floorRobot = Robot<RestaurantCleaning::ServiceRestaurantCleaning, RestaurantCleaning::PollutionCleanerModel,
                              RestaurantCleaning::ModelPollutionCleanerOfferTrigger>(engine, floorGo, booster);
     auto& painterGo = engine.CreateGameObject("Painter");
@@ -127,6 +129,7 @@ void BM_UpkeepFrame(benchmark::State& state) {
     lawn._node.Reset(&node);
     lawn._randomPollutionDelay = {0, 0};
     lawn._randomPollutionTime = {1, 1};
+    lawn._cleaningPercentageToComplete = 2;
     auto& groupGo = engine.CreateGameObject("Strip");
     auto& group = groupGo.AddComponent<LawnMowing::LawnGrassGroup>();
     for (int i = 0; i < 2048; ++i) {

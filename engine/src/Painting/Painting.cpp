@@ -190,22 +190,43 @@ bool PaintSurface::Paint(const PaintBrush& brush, const glm::vec3& from, const g
     const float rr = r * r;
     const float target[4] = {brush.color.r * 255.0f, brush.color.g * 255.0f, brush.color.b * 255.0f,
                              brush.color.a * 255.0f};
+    // A texel already at an exact target in every painted channel cannot change: it is passed
+    // over before its distance is worked out (most of a sweep goes over what it just painted).
+    uint8_t targetByte[4];
+    bool exactTarget = true;
+    int32_t channels[4], channelCount = 0;
+    for (int32_t c = 0; c < 4; ++c) {
+        targetByte[c] = ToByte(brush.color[c]);
+        if ((brush.channelMask & (1 << c)) == 0) continue;
+        channels[channelCount++] = c;
+        exactTarget = exactTarget && target[c] == static_cast<float>(targetByte[c]);
+    }
+    const bool hard = brush.hardness >= 1.0f;
+    const float opacity = std::clamp(brush.opacity, 0.0f, 1.0f);
     bool changed = false;
     int32_t firstRow = y1 + 1, lastRow = -1;
     for (int32_t y = y0; y <= y1; ++y) {
         glm::vec3 point = origin + stepY * static_cast<float>(y) + stepX * static_cast<float>(x0);
         glm::u8vec4* row = _texels.data() + static_cast<size_t>(y) * static_cast<size_t>(_w);
         for (int32_t x = x0; x <= x1; ++x, point += stepX) {
+            glm::u8vec4& texel = row[x];
+            if (exactTarget) {
+                bool done = true;
+                for (int32_t i = 0; i < channelCount && done; ++i) done = texel[channels[i]] == targetByte[channels[i]];
+                if (done) continue;
+            }
             const float dd = SegmentDistanceSquared(point, from, segment, segmentLengthSquared);
             if (dd > rr) continue;
-            const float strength = brush.Strength(std::sqrt(dd));
+            const float strength = hard ? opacity : brush.Strength(std::sqrt(dd));
             if (strength <= 0.0f) continue;
-            glm::u8vec4& texel = row[x];
-            for (int32_t c = 0; c < 4; ++c) {
-                if ((brush.channelMask & (1 << c)) == 0) continue;
+            for (int32_t i = 0; i < channelCount; ++i) {
+                const int32_t c = channels[i];
                 const uint8_t old = texel[c];
-                const float value = static_cast<float>(old) + (target[c] - static_cast<float>(old)) * strength;
-                const uint8_t now = static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+                uint8_t now = targetByte[c];
+                if (strength < 1.0f || !exactTarget) {
+                    const float value = static_cast<float>(old) + (target[c] - static_cast<float>(old)) * strength;
+                    now = static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+                }
                 if (now == old) continue;
                 texel[c] = now;
                 changed = true;
