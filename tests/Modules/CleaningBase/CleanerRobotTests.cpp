@@ -162,6 +162,8 @@ TEST_P(ManualCleaningTest, AFullyPollutedFloorGoesIntoThePlayersHandsAtTwoMetres
     EXPECT_TRUE(player->IsHoldingCleaner.Value());
     EXPECT_EQ(&*robot->transform().parent(), &*player->cleanerPoint);
     EXPECT_TRUE(barGo.activeSelf());
+    EXPECT_EQ(view.Fill(), 0.0f);
+    EXPECT_EQ(view.Target(), 0.0f);
     EXPECT_FLOAT_EQ(walk->MaxSpeed.Value(), 2.0f * static_cast<float>(engine().options().fixedDelta));
     EXPECT_TRUE(painter->gameObject().activeSelf()) << "painting by hand";
 

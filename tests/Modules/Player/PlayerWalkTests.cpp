@@ -233,6 +233,22 @@ TEST_F(WalkTest, AgentWrapperAppliesChangesAndMeasuresToItsDestination) {
     EXPECT_FLOAT_EQ(agent.speed, 7.0f);
 }
 
+TEST_F(WalkTest, AgentWrapperGivesTheDestinationBackWhenEnabledAgain) {
+    Floor();
+    auto& go = Create("Cleaner");
+    auto& agent = go.AddComponent<engine::NavMeshAgent>();
+    Navigation::NavMeshAgentExtended wrapper(agent, 0.5f);
+    wrapper.Destination.SetValue({4, 0, 0});
+    StepSeconds(3);
+    ASSERT_TRUE(wrapper.IsDestinationReached());
+    wrapper.IsEnabled.SetValue(false);  // carried away: the agent drops its path
+    wrapper.Destination.SetValue({4, 0, 0});  // unchanged, so no change is raised
+    go.transform().SetPosition({-4, 0, 0});
+    wrapper.IsEnabled.SetValue(true);
+    StepSeconds(8);
+    EXPECT_TRUE(wrapper.IsDestinationReached()) << "walked back to the destination it had";
+}
+
 // The joystick's listener stack, with receivers that record what they hear.
 class Listener : public engine::Behaviour {
 public:
