@@ -14,6 +14,7 @@
 #include "Modules/CustomerSystem/Dispatching/TransformQueue.h"
 #include "Modules/Navigation/NavMeshTarget.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 
 namespace Modules::CustomerSystem::Dispatching {
 
@@ -50,7 +51,8 @@ public:
         for (const engine::Ref<T>& item : items)
             if (Qualifies(item, filter)) ++count;
         if (count == 0) return false;
-        int drawn = ::Core::Utils::Helper::Rnd().Range(0, count);
+        // The engine's generator, seeded by the run, so a scripted run repeats its choices.
+        int drawn = engine::Random::Range(0, count);
         for (const engine::Ref<T>& item : items) {
             if (!Qualifies(item, filter)) continue;
             if (drawn-- == 0) {
