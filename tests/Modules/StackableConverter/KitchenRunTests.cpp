@@ -29,6 +29,7 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "support/ShippedCustomers.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ TEST(KitchenRun, TheScriptedKitchenRoundOnTheShippedContent) {
     };
 
     runTo(340);  // at the door curtain
+    HoldShippedCustomers(engine);  // the run counts the dishes it brings to the counter
     engine::GameObject& player = root("Player");
     if (!player.GetComponentInChildren<Modules::Stacking::Core::VMStack>(true)) {
         engine.DestroyAll();

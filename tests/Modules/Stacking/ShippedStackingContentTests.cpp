@@ -15,6 +15,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "support/ShippedCustomers.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -60,6 +61,7 @@ TEST_F(ShippedStackingContentTest, TheCarriedStackTakesBurgersAtTheGrillAndFills
 
     engine::GameObject* templ = engine().content()->FindTemplate("CarriedStack");
     ASSERT_NE(templ, nullptr);
+    HoldShippedCustomers(engine());  // they would buy what the counter shows
     engine::GameObject& carrier = engine::Instantiate(*templ, glm::vec3(-6, 0, 4.3f), glm::quat(1, 0, 0, 0));
     VMStack& stack = *carrier.GetComponent<VMStack>();
     EXPECT_EQ(stack.Capacity(), 4);

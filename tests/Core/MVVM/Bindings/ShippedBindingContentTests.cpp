@@ -26,6 +26,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "support/ShippedCustomers.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -94,6 +95,7 @@ TEST_F(ShippedBindingContentTest, EachBurgerOnTheCounterPopsHigherAndSquashesIts
     auto& counter = *counterObject->GetComponent<VMStackableBatchMulti>();
     engine::GameObject* templ = engine().content()->FindTemplate("CarriedStack");
     ASSERT_NE(templ, nullptr);
+    HoldShippedCustomers(engine());  // they would buy what the counter shows
     // The counter takes seasoned dishes only: the stack fills at the seasoning line's pass tray.
     engine::GameObject& carrier = engine::Instantiate(*templ, glm::vec3(3.0f, 0, 7.1f), glm::quat(1, 0, 0, 0));
     VMStack& stack = *carrier.GetComponent<VMStack>();
