@@ -1,6 +1,7 @@
 // The shipped Level 1's customers: diners come in at the south entrance, take seasoned dishes
 // from the serving counter, queue at the checkout, pay onto its coin stack while the player
-// stands at the cashier spot, and leave; the player then collects the coins.
+// stands at the cashier spot, and leave; the player then collects the coins. The happiness bar
+// stays at its start: shop diners are no happiness customers.
 #include <functional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "Modules/CustomerSystem/CustomerShop/OrderVariantUnlocker.h"
 #include "Modules/CustomerSystem/CustomerShop/VMCustomerShop.h"
 #include "Modules/CustomerSystem/ModelCashbox.h"
+#include "Modules/Customers/Happiness/ServiceCustomersHappiness.h"
+#include "Modules/Customers/Happiness/UiCustomersHappinessBarView.h"
 #include "Modules/LevelManagement/Manager/ServiceSceneManager.h"
 #include "Modules/Looting/ModelLootableBatch.h"
 #include "Modules/Stacking/Core/StackableDefinition.h"
@@ -115,6 +118,11 @@ TEST_F(ShippedCustomersTest, DinersBuyPayAtTheCheckoutAndLeaveTheCoinsForThePlay
         ASSERT_NE(diner, nullptr);
         EXPECT_EQ(diner->Order.Get(), burger);
     }
+
+    // Shop diners are no happiness customers: the bar stays where the level starts it.
+    auto happiness = Modules::Customers::Happiness::ServiceCustomersHappiness::Container().Resolve();
+    EXPECT_FLOAT_EQ(happiness->Value(), 0.5f);
+    EXPECT_FLOAT_EQ(Get<Modules::Customers::Happiness::UiCustomersHappinessBarView>("HappinessBar").Fill(), 0.5f);
 
     const int32_t banked = coins.Amount.Value();
     ASSERT_GT(banked, 0);
