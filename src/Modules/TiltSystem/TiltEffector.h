@@ -3,27 +3,21 @@
 // enabled.
 #include <cstdint>
 
-#include <glm/glm.hpp>
-
 #include "Core/DependencyManagement/MarkerEntity.h"
 
 namespace Modules::TiltSystem {
 
 class TiltEffector : public ::Core::DependencyManagement::MarkerEntity<TiltEffector> {
 public:
-    // The world position, read once per frame (`frame` is the engine's frame count): every prop
-    // asks each effector, so the transform is read once rather than once per prop.
-    const glm::vec3& Position(int64_t frame) {
-        if (frame != _frame) {
-            _frame = frame;
-            _position = transform().position();
-        }
-        return _position;
-    }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Bumped whenever an effector joins or leaves the set: the props' per-frame copy of the
+    // effectors' positions is taken again then, also in the middle of a frame.
+    static uint64_t Generation() { return GenerationCounter(); }
 
 private:
-    int64_t _frame = -1;
-    glm::vec3 _position{0.0f};
+    static uint64_t& GenerationCounter();
 };
 
 }  // namespace Modules::TiltSystem
