@@ -93,10 +93,14 @@ int Run(const app::Options& options) {
     engine::PublisherSdk sdk;
     engine::Haptics haptics;
     engine::Engine engine(engineOptions);
-    // A set wall clock moves with the run's own clock (the sum of steps), so runs repeat.
+    // The wall clock moves with the run's own clock (the sum of steps) when it is set, and in any
+    // fixed-step run from its launch second: stored timestamps and countdowns keep the run's pace,
+    // and two runs of one script agree.
     std::unique_ptr<RunClock> runClock;
-    if (!options.wallClock.empty()) {
-        runClock = std::make_unique<RunClock>(engine, *engine::ParseIsoString(options.wallClock));
+    if (!options.wallClock.empty() || engineOptions.fixedStep) {
+        const engine::WallTime start =
+            options.wallClock.empty() ? engine::SystemClock().Now() : *engine::ParseIsoString(options.wallClock);
+        runClock = std::make_unique<RunClock>(engine, start);
         engine.SetClock(runClock.get());
     }
     sdk.SetAdsFill(options.adsFill);

@@ -1,10 +1,10 @@
 #include "Core/Utils/Helper.h"
 
-#include <chrono>
 #include <limits>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "Core/Utils/RunSeed.h"
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -15,10 +15,7 @@
 namespace Core::Utils {
 
 engine::RandomGenerator& Helper::Rnd() {
-    static engine::RandomGenerator generator([] {
-        const auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        return static_cast<uint32_t>(ticks ^ (ticks >> 32) ^ 0x9E3779B9u);
-    }());
+    static engine::RandomGenerator generator(RunSeed(0x9E3779B9u));
     return generator;
 }
 

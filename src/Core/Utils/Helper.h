@@ -59,7 +59,7 @@ concept ColliderShape = requires(const C& collider, glm::vec3 point) {
 };
 
 struct Helper {
-    // Helper's own general-purpose generator, seeded from the clock once.
+    // Helper's own general-purpose generator, seeded once from the run's seed (see RunSeed).
     static engine::RandomGenerator& Rnd();
 
     // True when an engine random value in [0, 1] is below p (p = 0 is never true).

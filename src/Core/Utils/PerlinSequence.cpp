@@ -1,23 +1,16 @@
 #include "Core/Utils/PerlinSequence.h"
 
-#include <chrono>
 #include <cstdint>
 #include <limits>
 
+#include "Core/Utils/RunSeed.h"
 #include "engine/PerlinNoise.h"
 #include "engine/Time.h"
 
 namespace Core::Utils {
 
-namespace {
-uint32_t ClockSeed() {
-    const auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
-}
-}  // namespace
-
 engine::RandomGenerator& PerlinSequence::Rnd() {
-    static engine::RandomGenerator generator(ClockSeed());
+    static engine::RandomGenerator generator(RunSeed(0x5EED5EEDu));
     return generator;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A lane of Perlin noise: a fixed random row (drawn once, from a generator of its own seeded from
-// the clock) read along real time since start-up at the given speed. Values lie in about [0, 1].
+// the run's seed) read along real time since start-up at the given speed. Values lie in about [0, 1].
 #include "engine/RandomGenerator.h"
 
 namespace Core::Utils {
@@ -15,7 +15,7 @@ public:
     float sequence() const { return _sequence; }
     float speed() const { return _speed; }
 
-    // The lanes' own generator; never seeded by the game, so rows differ from run to run.
+    // The lanes' own generator, seeded once from the run's seed (see RunSeed).
     static engine::RandomGenerator& Rnd();
 
 private:
