@@ -75,16 +75,25 @@ struct EZRunner {
         }
     }
 
-    // A pass is bound by memory at scale: fetch the step (or the queue) a few slots ahead.
+    // A pass is bound by memory at scale: fetch the step (or the queue) a few slots ahead, and
+    // for a step that ends in this pass, its queue and then that queue's ring, which the tick
+    // will touch (a looped queue's step ends every round: at 100k queues these are thousands of
+    // scattered lines per frame).
     static constexpr size_t kAhead = 64;
+    static constexpr size_t kAheadQueue = 32;
+    static constexpr size_t kAheadRing = 16;
     static void Prefetch(const Slot& slot) {
         if (slot.step) {
             __builtin_prefetch(slot.step);
         } else {
-            __builtin_prefetch(slot.queue);
-            __builtin_prefetch(reinterpret_cast<const char*>(slot.queue) + 64);
+            PrefetchQueue(*slot.queue);
         }
     }
+    static void PrefetchQueue(const EZQueue& queue) {
+        __builtin_prefetch(&queue);
+        __builtin_prefetch(reinterpret_cast<const char*>(&queue) + 64);
+    }
+    static bool Ends(const Slot& slot, double now) { return !slot.step || now - slot.step->Origin >= slot.step->Duration; }
 
     void Pass() {
         const double now = Now();
@@ -92,6 +101,14 @@ struct EZRunner {
         size_t kept = 0;
         for (size_t i = 0; i < count; ++i) {
             if (i + kAhead < count) Prefetch(slots[i + kAhead]);
+            if (i + kAheadQueue < count) {
+                const Slot& ahead = slots[i + kAheadQueue];
+                if (ahead.step && Ends(ahead, now)) PrefetchQueue(*ahead.queue);
+            }
+            if (i + kAheadRing < count) {
+                const Slot& ahead = slots[i + kAheadRing];
+                if (Ends(ahead, now)) ahead.queue->_queue.Prefetch();
+            }
             bool ticked = false;
             // The common case: inside a timed step of an unchanged queue (a changed one has no
             // step here), which this touches only to call it.
@@ -247,8 +264,7 @@ EZQueue& EZQueue::Yield() { return Add(EZStep::Kind::Timed, YieldDuration, nullp
 EZQueue& EZQueue::Wait(std::function<bool()> condition) {
     if (!condition) throw std::invalid_argument("EZQueue::Wait needs a condition.");
     std::unique_ptr<EZStep> step = EZStepPool::Get(nullptr, std::numeric_limits<float>::max());
-    step->StepKind = EZStep::Kind::Wait;
-    step->Condition = std::move(condition);
+    step->MakeWait(std::move(condition));
     _queue.push_back(std::move(step));
     Touch();
     Run();

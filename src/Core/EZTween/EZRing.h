@@ -35,6 +35,12 @@ public:
         if (_count == 0) _head = 0;
         return value;
     }
+    // Asks the cache for the front value and the place of the next push.
+    void Prefetch() const {
+        if (_slots.empty()) return;
+        __builtin_prefetch(&_slots[_head]);
+        __builtin_prefetch(&_slots[(_head + _count) % _slots.size()]);
+    }
     void swap(EZRing& other) noexcept {
         _slots.swap(other._slots);
         std::swap(_head, other._head);

@@ -17,8 +17,8 @@ constexpr bool kSlabs = true;
 // Trivially destructible, so steps freed during static destruction still find it; the slabs
 // stay until the process ends.
 struct StepSlabs {
-    static constexpr size_t kBlock = 128;
-    static constexpr size_t kPerSlab = 64;
+    static constexpr size_t kBlock = 64;
+    static constexpr size_t kPerSlab = 128;
     void* free = nullptr;  // a freed block holds the next one
     char* next = nullptr;  // the untouched rest of the newest slab
     char* end = nullptr;
@@ -68,16 +68,14 @@ std::unique_ptr<EZStep> EZStepPool::Get(EZAction action, float duration) {
     if (pool.empty()) return std::make_unique<EZStep>(std::move(action), duration);
     std::unique_ptr<EZStep> step = pool.pop_front();
     step->Duration = duration;
-    step->Action = std::move(action);
-    step->StepKind = EZStep::Kind::Timed;
+    step->Action = std::move(action);  // idle steps are timed ones without callbacks
     return step;
 }
 
 void EZStepPool::Remove(std::unique_ptr<EZStep> step) {
     if (!step) return;
     // Captured references must not outlive the step's use.
-    step->Action = nullptr;
-    step->Condition = nullptr;
+    step->MakeTimed();
     StepPool().push_back(std::move(step));
 }
 
