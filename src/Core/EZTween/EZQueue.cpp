@@ -82,6 +82,7 @@ struct EZRunner {
     static constexpr size_t kAhead = 64;
     static constexpr size_t kAheadQueue = 32;
     static constexpr size_t kAheadRing = 16;
+    static constexpr size_t kDeepFrom = 4096;
     static void Prefetch(const Slot& slot) {
         if (slot.step) {
             __builtin_prefetch(slot.step);
@@ -99,15 +100,22 @@ struct EZRunner {
         const double now = Now();
         const size_t count = slots.size();
         size_t kept = 0;
+        uint64_t ending = 0;
+        // Fewer queues stay in the core's own cache, where fetching ahead costs more than it saves.
+        const bool deep = count >= kDeepFrom;
         for (size_t i = 0; i < count; ++i) {
             if (i + kAhead < count) Prefetch(slots[i + kAhead]);
-            if (i + kAheadQueue < count) {
-                const Slot& ahead = slots[i + kAheadQueue];
-                if (ahead.step && Ends(ahead, now)) PrefetchQueue(*ahead.queue);
-            }
-            if (i + kAheadRing < count) {
-                const Slot& ahead = slots[i + kAheadRing];
-                if (Ends(ahead, now)) ahead.queue->_queue.Prefetch();
+            if (deep) {
+                // Bit k of `ending`: the slot k places behind i + kAheadQueue ends in this pass.
+                ending <<= 1;
+                if (i + kAheadQueue < count) {
+                    const Slot& ahead = slots[i + kAheadQueue];
+                    if (Ends(ahead, now)) {
+                        ending |= 1;
+                        if (ahead.step) PrefetchQueue(*ahead.queue);
+                    }
+                }
+                if ((ending >> (kAheadQueue - kAheadRing)) & 1) slots[i + kAheadRing].queue->_queue.Prefetch();
             }
             bool ticked = false;
             // The common case: inside a timed step of an unchanged queue (a changed one has no
