@@ -8,6 +8,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "Modules/TiltSystem/TiltEffectorPositions.h"
+#include "engine/GameObject.h"
 #include "engine/MathUtil.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
@@ -23,48 +25,6 @@ constexpr float kSnapRadians = 1e-4f;
 
 float AngleFromRest(const glm::quat& q) { return 2.0f * std::acos(std::min(1.0f, std::abs(q.w))); }
 
-// The effectors' world positions, newest first, read once per frame for every prop (a frame
-// asks each effector 500 times): one contiguous array instead of a liveness check and a
-// transform per prop and effector. Taken again on a new frame or when the set changed (also
-// when it was cleared without its members leaving).
-struct EffectorPositions {
-    int64_t frame = -1;
-    uint64_t generation = 0;
-    size_t members = 0;
-    std::vector<glm::vec3> positions;  // keeps its storage: no allocation once warm
-    // The box around them grown by the range: a prop outside it has no effector in range.
-    glm::vec3 low{0.0f}, high{-1.0f};
-
-    const std::vector<glm::vec3>& Current() {
-        const int64_t now = engine::Time::frameCount();
-        const uint64_t generation = TiltEffector::Generation();
-        const auto& members = TiltableObject::Effectors().Items();
-        if (now == frame && generation == this->generation && members.size() == this->members) return positions;
-        frame = now;
-        this->generation = generation;
-        this->members = members.size();
-        positions.clear();
-        for (size_t i = members.size(); i-- > 0;)
-            if (TiltEffector* effector = members[i].Get()) positions.push_back(effector->transform().position());
-        low = glm::vec3(0.0f);
-        high = glm::vec3(-1.0f);
-        if (!positions.empty()) {
-            low = high = positions.front();
-            for (const glm::vec3& p : positions) {
-                low = glm::min(low, p);
-                high = glm::max(high, p);
-            }
-            low -= glm::vec3(TiltableObject::kRange);
-            high += glm::vec3(TiltableObject::kRange);
-        }
-        return positions;
-    }
-};
-
-EffectorPositions& Positions() {
-    static EffectorPositions positions;
-    return positions;
-}
 }  // namespace
 
 void TiltableObject::Update() {
@@ -73,9 +33,9 @@ void TiltableObject::Update() {
     const glm::vec3* nearest = nullptr;
     float distance = 0.0f;
     // The most recently enabled effector in range wins; squared distances first.
-    EffectorPositions& effectors = Positions();
-    std::span<const glm::vec3> candidates = effectors.Current();
-    if (!glm::all(glm::greaterThan(position, effectors.low)) || !glm::all(glm::lessThan(position, effectors.high))) candidates = {};
+    TiltEffectorPositions& effectors = gameObject().engine().Facility<TiltEffectorPositions>();
+    std::span<const glm::vec3> candidates = effectors.Current(kRange);
+    if (effectors.Outside(position)) candidates = {};
     for (const glm::vec3& effector : candidates) {
         const glm::vec3 delta = position - effector;
         const float sqr = delta.x * delta.x + delta.y * delta.y + delta.z * delta.z;
