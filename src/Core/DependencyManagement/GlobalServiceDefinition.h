@@ -35,6 +35,9 @@ public:
         return created;
     }
 
+    // The live copy, without making one; null when there is none.
+    T* Live() const { return _instance.Value().Get(); }
+
     // A new copy of the template in the active scene. Throws "Application stopped" when the
     // application is not playing, MissingReferenceError when no template is set.
     T& CreateInstance() {

@@ -5,12 +5,18 @@
 //
 // When enabled the skin follows its slot's stored value (IsSelected, and it becomes the slot's
 // `Skin` when the value names it) and its purchase node (IsPurchased), and connects its advert
-// count to "AdsWatched_" + guid. The shop that sells skins is not part of this asset.
+// count to "AdsWatched_" + guid. The shop (ModelSkinCard) sells skins through TryPurchase*.
+//
+// A purchase of any kind acts only while the skin is unowned, its node unlocked and that way
+// allowed; the skin is worn only when the node then stands above 0. Select() of an unowned skin
+// does nothing.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Core/MVVM/ObservableData.h"
 #include "Core/Utils/ScriptableObjectWithGuid.h"
+#include "Modules/Looting/LootEntry.h"
 #include "Modules/Progression/NodeLevelInfo.h"
 #include "Modules/Progression/ProgressionNode.h"
 #include "engine/FieldVisitor.h"
@@ -51,7 +57,20 @@ public:
     // The purchase node's Unlocked; null without a node.
     Core::MVVM::ObservableData<bool>* IsUnlocked() const;
 
-    // Wears this skin (stored at once), taking any other skin of its slot off.
+    // Not owned, node unlocked, and the soft (else the hard) price allowed and affordable.
+    bool CanPurchase();
+    // Pays the soft or hard price all or nothing, then raises the node and wears the skin.
+    bool TryPurchaseSoft();
+    bool TryPurchaseHard();
+    // One advert watched: counts it; at priceAds the node rises as a rewarded step and the skin
+    // is worn.
+    bool OnAdvertWatched();
+    // The rewarded service's callback for this skin's adverts.
+    void OnAdvertReward(const std::string& impression) { (void)impression; (void)OnAdvertWatched(); }
+    // Unowned, node unlocked and the given way allowed.
+    bool PurchaseOpen(bool allowed) const;
+
+    // Wears this skin (stored at once), taking any other skin of its slot off; nothing unless owned.
     void Select();
     // Leaves the slot without a skin.
     void Remove();
@@ -60,5 +79,10 @@ public:
     void OnPurchaseLevel(const int32_t& level);
 
 private:
+    bool TryPurchasePrice(bool allowed, const Modules::Progression::NodeLevelInfo& price);
+    void AfterPurchase();
+
     bool _adsConnected = false;
+    // Reused for composing prices, so the badge's checks allocate nothing once warm.
+    std::vector<Modules::Looting::LootEntry> _price;
 };

@@ -68,6 +68,9 @@ TEST_F(SkinItemSettingTest, WearingOneTakesTheOtherOffAndRemoveLeavesNone) {
     MakeSlot();
     SkinDefinition& plain = MakeSkin("plain", 2.0f);
     SkinDefinition& chef = MakeSkin("chef", 1.5f);
+    // Only owned skins can be worn.
+    plain.purchaseNode->Upgrade(false);
+    chef.purchaseNode->Upgrade(false);
     chef.Select();
     plain.Select();
     EXPECT_EQ(prefs().GetString("Settingoutfit"), "plain");
