@@ -78,10 +78,11 @@ PY
 }
 
 # A first run on a fresh installation: level 1 (the first level scene) starts, the banner's first
-# appearance steps its node.
+# appearance steps its node; the restaurant rating rises to the seasoning station's 3.
 run "$work/data" --seconds 60
 check "$work/data" 'LevelCompleted {}
 LevelStarted {"levelId":1}
+DesignEvent {"eventName":"OnNodeProgress:Scene0:RestaurantRating:Level3:Paid"}
 DesignEvent {"eventName":"OnNodeProgress:Scene0:FirstBanner:Level1:Paid"}'
 [ "$(stored "$work/data" __MaxLevel)" = "1" ] || fail "\"__MaxLevel\" is not 1 after the first run"
 [ "$(stored "$work/data" node_first_banner)" = "1" ] || fail "the first banner was not stored"
@@ -104,5 +105,6 @@ LevelStarted {"levelId":2}'
 run "$work/nofill" --seconds 35 --no-ads-fill
 check "$work/nofill" 'LevelCompleted {}
 LevelStarted {"levelId":1}
+DesignEvent {"eventName":"OnNodeProgress:Scene0:RestaurantRating:Level3:Paid"}
 DesignEvent {"eventName":"OnNodeProgress:Scene0:FirstBanner:Level1:Paid"}'
 echo "analytics: ok"
