@@ -7,6 +7,7 @@
 #include "Modules/SkinSelector/ModelSkinCard.h"
 #include "Modules/SkinSelector/ModelSkinSelector.h"
 #include "Modules/SkinSelector/ModelSkinTab.h"
+#include "Modules/SkinSelector/QuestSkinEquip.h"
 #include "Modules/SkinSelector/SkinDefinition.h"
 #include "Modules/SkinSelector/SkinItemSetting.h"
 #include "Modules/Window/ModelWindow.h"
@@ -143,6 +144,28 @@ TEST_F(SkinShopTest, BadgeSkipsLockedAndOwnedAndReopeningShowsTheFirstTabAtTheSt
     window.Visible.SetValue(false);
     window.Visible.SetValue(true);
     EXPECT_TRUE(selector.TabSelected(0)) << "each opening starts on the first tab";
+
+    // The equip step's hints follow the window and its tab, and it completes once worn.
+    engine::GameObject& stepGo = Create("WearShoes");
+    stepGo.SetActive(false);
+    auto& step = stepGo.AddComponent<QuestSkinEquip>();
+    step.nodeStep = &MakeNode("quest_wear");
+    step.tabIndex = 1;
+    step.skin = &shoes;
+    stepGo.SetActive(true);
+    auto hints = [&] { return std::vector<bool>{step.Step1.Value(), step.Step2.Value(), step.Step3.Value()}; };
+    Step();
+    EXPECT_EQ(hints(), (std::vector<bool>{false, true, false})) << "pick the tab";
+    selector.SelectTab(&data->tabs[1]);
+    Step();
+    EXPECT_EQ(hints(), (std::vector<bool>{false, false, true})) << "act on the card";
+    window.Visible.SetValue(false);
+    Step();
+    EXPECT_EQ(hints(), (std::vector<bool>{true, false, false})) << "open the window";
+    shoes.purchaseNode->Upgrade(false);
+    shoes.Select();
+    Step();
+    EXPECT_EQ(step.nodeStep->Progress.Value(), 1);
 }
 
 }  // namespace
