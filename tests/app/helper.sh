@@ -12,8 +12,12 @@ script="$src/content/scripts/helper.jsonl"
 
 "$bin" --headless --frames 5 --data-dir "$work/seed" --content "$src/content" >"$work/out" 2>&1 \
   || { cat "$work/out"; fail "the save was not made"; }
-python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("update prefs set value = 0 where key = ?", ("node_helpers",)); c.commit()' \
-  "$work/seed/preferences.db"
+# The welcome dialog is behind the player already, so its panel leaves the helper window's slots free.
+python3 -c 'import sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+for key, value in (("node_helpers", 0), ("node_quest_welcome", 1), ("node_quest_carry_burgers", 0)):
+    c.execute("update prefs set value = ? where key = ?", (value, key))
+c.commit()' "$work/seed/preferences.db"
 
 run() {  # run <name> <frames>
   cp -r "$work/seed" "$work/$1"
