@@ -1,12 +1,17 @@
 #include "Modules/Customers/CustomerCounterUtil.h"
 
+#include "Modules/Customers/FoodConveyor/ServiceCustomerFoodConveyorSpawner.h"
 #include "engine/Format.h"
 
 namespace Modules::Customers {
 
-void CustomerCounterUtil::AddSources(Counts&) {
-    // No guest source exists in this build yet: the food-conveyor spawner (seated customers and
-    // seats plus its queue) and the ambient visitors add their terms here.
+void CustomerCounterUtil::AddSources(Counts& counts) {
+    using FoodConveyor::ServiceCustomerFoodConveyorSpawner;
+    if (ServiceCustomerFoodConveyorSpawner* conveyor = ServiceCustomerFoodConveyorSpawner::Container().Resolve(true).Get()) {
+        counts.current += conveyor->CurrentCustomers();
+        counts.maximum += conveyor->MaxCustomersForView();
+    }
+    // The ambient visitors add their term here once they exist.
 }
 
 CustomerCounterUtil::Counts CustomerCounterUtil::Count() {
