@@ -210,3 +210,33 @@ TEST_F(VendingTest, TheSpawnerWaitsForItsNodeAndAFreePlaceAndTheCopiesStayApart)
 
 }  // namespace
 }  // namespace vending_test
+
+namespace vending_test {
+namespace {
+
+TEST_F(VendingTest, TheNewFrontGlidesUpAtOneUnitASecondWhileABlockingCustomerStands) {
+    auto& cashbox = MakeCounter<V::ModelCashboxVending>(glm::vec3(0.0f));
+    auto& tmpl = MakeTemplate<V::ModelCustomerVending>();
+    auto& point = MakePoint<V::CustomerVendingSpawnPoint>(glm::vec3(0.0f));
+    auto& a = Come(tmpl, point, 5);
+    auto& b = Come(tmpl, point, 5);
+    auto& c = Come(tmpl, point, 5);
+    StepSeconds(4.0);
+    EXPECT_FLOAT_EQ(a.QueueOffset, 0.0f);
+    EXPECT_NEAR(b.QueueOffset, 1.0f, 1e-4f);
+    EXPECT_NEAR(c.QueueOffset, 2.0f, 1e-4f);
+
+    c.IsBlocking.SetValue(true);
+    ASSERT_TRUE(cashbox.Dequeue(a));
+    StepSeconds(0.5);
+    EXPECT_NEAR(b.QueueOffset, 0.5f, 0.02f);
+    EXPECT_NEAR(c.QueueOffset, 2.0f, 1e-4f) << "a blocking customer stands";
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(b.QueueOffset, 0.0f);
+    c.IsBlocking.SetValue(false);
+    Step();
+    EXPECT_NEAR(c.QueueOffset, 1.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace vending_test
