@@ -9,6 +9,7 @@
 #include "Modules/Customers/FoodConveyor/ModelFoodConveyorSeat.h"
 #include "Modules/Looting/ModelLootableBatch.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 
@@ -69,7 +70,7 @@ void ModelCustomerFoodConveyor::Init(ModelCustomerFoodConveyor& prefab, FoodConv
     } else {
         transform().SetPosition(spawnPoint.transform().position());
     }
-    Skin.SetValue(::Core::Utils::Helper::Rnd().Range(0, std::max(skinAmount, 1)));
+    Skin.SetValue(engine::Random::Range(0, std::max(skinAmount, 1)));
     Speed.SetValue(0.0f);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Core/Utils/Helper.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/MathUtil.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
@@ -60,7 +61,7 @@ void ModelFoodConveyor::Update() {
     if (Offset < 0.0f) Offset += TotalLength;
 
     if (!batches.empty()) {
-        VMStackableBatchMulti* batch = ::Core::Utils::Helper::GetRandomItem(batches).Get();
+        VMStackableBatchMulti* batch = batches[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(batches.size())))].Get();
         engine::Ref<VMStackable>& slot = Content[static_cast<size_t>(FeedingSlot())];
         VMStackable* item = nullptr;
         if (batch && !slot.Get() && batch->TryPop(item) && item) slot = item;

@@ -11,6 +11,7 @@
 #include "Modules/Customers/FoodConveyor/ModelFoodConveyorSeat.h"
 #include "Modules/Customers/Happiness/ServiceCustomersHappiness.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(Modules::Customers::FoodConveyor::ServiceCustomerFoodConveyorSpawner,
@@ -80,12 +81,12 @@ void ServiceCustomerFoodConveyorSpawner::Update() {
     }
     ModelCustomerFoodConveyor* templateCustomer = prefab.Get();
     if (!templateCustomer) return;
-    ModelFoodConveyorSeat* seat = ::Core::Utils::Helper::GetRandomItem(_ready);
-    FoodConveyorCustomerSpawnPoint* point = ::Core::Utils::Helper::GetRandomItem(points).Get();
+    ModelFoodConveyorSeat* seat = _ready[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_ready.size())))];
+    FoodConveyorCustomerSpawnPoint* point = points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))].Get();
     if (!seat || !point) return;
     ModelCustomerFoodConveyor& customer = ::Core::Pooling::PoolingExt::SpawnPoolable(*templateCustomer);
     const AmountRow& row = Row(Seats().Count());
-    const int32_t amount = row.max > row.min ? ::Core::Utils::Helper::Rnd().Range(row.min, row.max) : row.min;
+    const int32_t amount = row.max > row.min ? engine::Random::Range(row.min, row.max) : row.min;
     customer.Init(*templateCustomer, *point, *seat, amount);
     if (engine::Log::Enabled(engine::LogLevel::Info))
         engine::Log::Info("Customer spawned: food_conveyor (" + std::to_string(CurrentCustomers()) + "/" +

@@ -1,7 +1,8 @@
 #pragma once
 // Spawns food-belt customers for free seats, up to a limit that follows the restaurant's global
 // happiness: max(minCustomers, ceil(happiness x (seats + queueLength))). The single service of
-// its type while it lives. Without an enabled spawn point nothing spawns (one warning).
+// its type while it lives. Without an enabled spawn point nothing spawns (one warning). Seats,
+// points and order sizes are drawn from the run's seeded generator, so scripted runs repeat.
 #include <cstdint>
 #include <utility>
 #include <vector>

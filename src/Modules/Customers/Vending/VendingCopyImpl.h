@@ -278,7 +278,7 @@ void VendingCustomerT<C>::Init(typename C::Customer& templateCustomer, typename 
     IsBlocking.SetValue(false);
     IsRaging.SetValue(false);
     IsBuying.SetValue(false);
-    Skin.SetValue(::Core::Utils::Helper::Rnd().Range(0, std::max(skinAmount, 1)));
+    Skin.SetValue(engine::Random::Range(0, std::max(skinAmount, 1)));
     CartAmount.SetValue(0);
     Cashbox& cashbox = CashboxRef();
     Stacking::Core::StackableDefinition* type = cashbox.product.Get();
@@ -435,7 +435,7 @@ void VendingSpawnerT<C>::Update() {
         return;
     }
     typename C::Customer* templateCustomer = customerTemplate.Get();
-    typename C::SpawnPoint* point = ::Core::Utils::Helper::GetRandomItem(points).Get();
+    typename C::SpawnPoint* point = points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))].Get();
     if (!templateCustomer || !point) return;
     const int32_t amount = demand.node.Get() ? demand.Value().Roll() : 1;
     typename C::Customer& customer = ::Core::Pooling::PoolingExt::SpawnPoolable(*templateCustomer);
