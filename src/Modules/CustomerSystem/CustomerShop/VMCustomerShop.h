@@ -1,8 +1,8 @@
 #pragma once
 // The shop customer: comes in with a random look and a random unlocked order, takes its item
 // from a showcase's wait point, pays at a checkout counter that sells the order and leaves by
-// a random exit. Customers marked dirty would change in a fitting room first; until fitting
-// rooms exist every customer goes straight to checkout.
+// a random exit. Customers marked dirty first change into the bought clothes in a fitting room
+// and pay its fee; without a Dress fitting dispatcher listing the order they go to checkout.
 //
 // States are reused: each customer keeps one object per state type, reset to a freshly made
 // one on every use, so a steady stream of visits allocates nothing.
@@ -38,7 +38,7 @@ public:
     using Machine = ::Core::StateMachine::FSM<VMCustomerShop, States::SCustomerShopAbstract>;
 
     // Why a customer gave up its visit; each is warned once per customer.
-    enum class GiveUp : uint8_t { NoOrder, NoCheckout, StationGone, DispatcherGone, NoExit, Count };
+    enum class GiveUp : uint8_t { NoOrder, NoCheckout, StationGone, DispatcherGone, NoExit, NoFitting, Count };
 
     std::vector<engine::Ref<Stacking::Core::StackableDefinition>> clothesVariants;
     std::vector<engine::Ref<Stacking::Core::StackableDefinition>> orderVariants;

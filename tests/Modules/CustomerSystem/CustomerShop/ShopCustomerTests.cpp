@@ -3,15 +3,19 @@
 
 #include <glm/geometric.hpp>
 
+#include "Modules/CustomerRooms/CustomerDispatcherFitting.h"
+#include "Modules/CustomerRooms/FittingRoom.h"
 #include "Modules/CustomerSystem/CustomerExitPoint.h"
 #include "Modules/CustomerSystem/CustomerFixture.h"
 #include "Modules/CustomerSystem/CustomerShop/OrderVariantUnlocker.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopCheckoutUse.h"
+#include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopDressUse.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopWaitPointUse.h"
 #include "Modules/CustomerSystem/CustomerShop/VMCustomerShop.h"
 #include "Modules/CustomerSystem/Dispatching/CustomerDispatcherCashbox.h"
 #include "Modules/CustomerSystem/Dispatching/CustomerDispatcherShowcaseWaitPoints.h"
 #include "Modules/CustomerSystem/ModelCashbox.h"
+#include "Modules/Looting/ModelLootableBatch.h"
 #include "Modules/StackableShowcase/ComponentStackableShowcase.h"
 #include "Modules/StackableShowcase/CustomerWaitPoint.h"
 #include "engine/TypeRegistry.h"
@@ -292,6 +296,93 @@ TEST_F(ShopTest, UnlockedOrdersStayForTheRun) {
     engine().Destroy(&go);
     Step();
     EXPECT_TRUE(OrderVariantUnlocker::Unlocked(fries));
+}
+
+}  // namespace
+}  // namespace customer_test
+
+namespace customer_test {
+namespace {
+
+// A washroom at (-4, 0, 0) dressing burgers, behind a line at (-4, 0, -2), with a coin stack and
+// a garbage pile.
+class DirtyShopTest : public ShopTest {
+protected:
+    DirtyShopTest() {
+        shopper->dirty = true;
+        engine::GameObject& go = Create("Washroom");
+        go.SetActive(false);
+        go.transform().SetPosition(glm::vec3(-4, 0, 0));
+        room = &go.AddComponent<Modules::CustomerRooms::FittingRoom>();
+        room->_duration = 1.0f;
+        room->_targetStackables = {burger};
+        coins = &Create("Coins").AddComponent<Modules::Looting::ModelLootableBatch>();
+        room->_lootableBatch = coins;
+        room->_serviceFee.node = &MakeNode("washroom", 0);
+        room->_serviceFee.levels = {7};
+        garbage = &MakeBatch({crate}, 8, glm::vec3(-6, 0, 0));
+        room->_garbageBatch = garbage;
+        go.SetActive(true);
+        engine::GameObject& line = Create("Washroom line");
+        line.SetActive(false);
+        line.transform().SetPosition(glm::vec3(-4, 0, -2));
+        line.AddComponent<TransformQueue>();
+        fitting = &line.AddComponent<Modules::CustomerRooms::CustomerDispatcherFitting>();
+        fitting->productVariants = {burger};
+        fitting->items = {room};
+        line.SetActive(true);
+    }
+    Modules::CustomerRooms::FittingRoom* room = nullptr;
+    Modules::CustomerRooms::CustomerDispatcherFitting* fitting = nullptr;
+    Modules::Looting::ModelLootableBatch* coins = nullptr;
+    VMStackableBatchMulti* garbage = nullptr;
+};
+
+TEST_F(DirtyShopTest, ADirtyCustomerWearsItsItemFromTheSuitChangeAndPaysFeeAndBill) {
+    Unlock(burger);
+    Step();
+    VMCustomerShop* c = Live();
+    ASSERT_NE(c, nullptr);
+    VMStackable& item = Spawn(burger);
+    item.Skin.SetValue(3);
+    item.Upgrade2.SetValue(1.0f);
+    showcase->Append(item);
+    Land();
+    const int32_t cost = item.TotalCost();
+    ASSERT_TRUE(StepUntil<States::SCustomerShopDressUse>(*c, 8));
+    EXPECT_TRUE(c->IsDressing.Value());
+    EXPECT_TRUE(room->InProgress.Value());
+    EXPECT_EQ(c->SelectedClothes.Value().Get(), crate) << "not before the suit change";
+    int guard = 0;
+    while (room->Progress.Value() < 0.3f && guard++ < 120) Step();
+    Step();
+    EXPECT_EQ(c->SelectedClothes.Value().Get(), burger);
+    EXPECT_EQ(c->Skin.Value(), 3);
+    EXPECT_FLOAT_EQ(c->Upgrade2.Value(), 1.0f);
+    EXPECT_EQ(c->stack->TopItem(), nullptr) << "the item went back to its pool";
+    ASSERT_TRUE(StepUntil<States::SCustomerShopCheckoutUse>(*c, 5));
+    EXPECT_FALSE(c->IsDressing.Value());
+    EXPECT_FALSE(room->InProgress.Value());
+    EXPECT_EQ(coins->Amount.Value(), 7) << "the room's fee";
+    Land();
+    EXPECT_TRUE(room->IsPolluted.Value()) << "garbage left behind";
+    EXPECT_FALSE(room->CheckAvailabile());
+    StepSeconds(1.2);
+    EXPECT_EQ(c->PayAmount, cost) << "and the bill at checkout";
+    EXPECT_FALSE(counter->IsServing.Value());
+}
+
+TEST_F(DirtyShopTest, WithoutADressDispatcherListingTheOrderItGoesToCheckout) {
+    fitting->type = Modules::CustomerRooms::DressingType::Undress;
+    Unlock(burger);
+    Step();
+    VMCustomerShop* c = Live();
+    ASSERT_NE(c, nullptr);
+    showcase->Append(Spawn(burger));
+    Land();
+    ASSERT_TRUE(StepUntil<States::SCustomerShopCheckoutUse>(*c, 8));
+    EXPECT_EQ(room->PassedCustomersCount.Value(), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no fitting room dresses its order"), 1);
 }
 
 }  // namespace

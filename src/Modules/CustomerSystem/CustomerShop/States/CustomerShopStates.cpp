@@ -4,6 +4,9 @@
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopCheckoutDispatch.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopCheckoutGo.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopCheckoutUse.h"
+#include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopDressDispatch.h"
+#include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopDressGo.h"
+#include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopDressUse.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopEnter.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopExit.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopSplitDress.h"
@@ -137,7 +140,115 @@ void SCustomerShopWaitPointUse::Exit() {
 
 // ---- split -----------------------------------------------------------------------------------
 
-void SCustomerShopSplitDress::Enter() { ChangeTo<SCustomerShopCheckoutDispatch>(); }
+void SCustomerShopSplitDress::Enter() {
+    if (Subject().dirty)
+        ChangeTo<SCustomerShopDressDispatch>();
+    else
+        ChangeTo<SCustomerShopCheckoutDispatch>();
+}
+
+// ---- fitting room ----------------------------------------------------------------------------
+
+using CustomerRooms::CustomerDispatcherFitting;
+using CustomerRooms::DressingType;
+using CustomerRooms::FittingRoom;
+
+void SCustomerShopDressDispatch::Enter() {
+    VMCustomerShop& customer = Subject();
+    CustomerDispatcherFitting* chosen = nullptr;
+    for (const auto& member : CustomerDispatcherFitting::Set().Items()) {
+        CustomerDispatcherFitting* dispatcher = member.Get();
+        if (dispatcher && dispatcher->type == DressingType::Dress && dispatcher->Lists(customer.Order.Get())) {
+            chosen = dispatcher;
+            break;
+        }
+    }
+    if (!chosen) {
+        customer.WarnOnce(GiveUpCause::NoFitting, "no fitting room dresses its order; it goes to checkout");
+        ChangeTo<SCustomerShopCheckoutDispatch>();
+        return;
+    }
+    Dispatcher = chosen;
+    chosen->Enqueue(customer);
+}
+
+void SCustomerShopDressDispatch::Tick() {
+    CustomerDispatcherFitting* dispatcher = Dispatcher.Get();
+    if (!dispatcher) {
+        GiveUp(GiveUpCause::DispatcherGone, "its fitting-room line is gone; it leaves");
+        return;
+    }
+    VMCustomerShop& customer = Subject();
+    customer.NavigationTarget.SetValue(dispatcher->GetPosition(customer));
+    if (!dispatcher->CheckReady(customer)) return;
+    const Stacking::Core::StackableDefinition* order = customer.Order.Get();
+    FittingRoom* room = nullptr;
+    if (dispatcher->TryLocate(room, [order](FittingRoom& r) { return r.HasTargetStackable(order); }))
+        ChangeTo<SCustomerShopDressGo>(room);
+}
+
+void SCustomerShopDressDispatch::Exit() {
+    if (CustomerDispatcherFitting* dispatcher = Dispatcher.Get()) dispatcher->Dequeue(Subject());
+}
+
+namespace {
+engine::Transform& StandPoint(FittingRoom& room) {
+    engine::Transform* point = room.CustomerPoint();
+    return point ? *point : room.Tf();
+}
+}  // namespace
+
+void SCustomerShopDressGo::Enter() {
+    FittingRoom* room = Target.Get();
+    if (!room) return;
+    GoTo(StandPoint(*room));
+    room->IsReserved.SetValue(true);
+}
+
+void SCustomerShopDressGo::Tick() {
+    FittingRoom* room = Target.Get();
+    if (!room) {
+        GiveUp(GiveUpCause::StationGone, "its fitting room is gone; it leaves");
+        return;
+    }
+    if (Arrived(StandPoint(*room), Subject().dressingRadius)) ChangeTo<SCustomerShopDressUse>(room);
+}
+
+void SCustomerShopDressGo::Exit() {
+    if (FittingRoom* room = Target.Get()) room->IsReserved.SetValue(false);
+}
+
+void SCustomerShopDressUse::Enter() {
+    FittingRoom* room = Target.Get();
+    if (!room) return;
+    VMCustomerShop& customer = Subject();
+    room->InProgress.SetValue(true);
+    GoTo(StandPoint(*room), true);
+    room->StartServiceTimer();
+    customer.IsDressing.SetValue(true);
+    room->ChangeSuit.AddListener<&VMCustomerShop::Dress>(&customer);
+}
+
+void SCustomerShopDressUse::Tick() {
+    FittingRoom* room = Target.Get();
+    if (!room) {
+        GiveUp(GiveUpCause::StationGone, "its fitting room is gone; it leaves");
+        return;
+    }
+    if (room->IsServiceCompleted.Value()) ChangeTo<SCustomerShopCheckoutDispatch>();
+}
+
+void SCustomerShopDressUse::Exit() {
+    VMCustomerShop& customer = Subject();
+    if (FittingRoom* room = Target.Get()) {
+        room->DropGarbage(customer.Tf());
+        if (Looting::ModelLootableBatch* coins = room->LootableBatch()) coins->Append(customer.Tf(), room->ServiceFee());
+        room->ResetServiceTimer();
+        room->InProgress.SetValue(false);
+        room->ChangeSuit.RemoveListener<&VMCustomerShop::Dress>(&customer);
+    }
+    customer.IsDressing.SetValue(false);
+}
 
 // ---- checkout --------------------------------------------------------------------------------
 

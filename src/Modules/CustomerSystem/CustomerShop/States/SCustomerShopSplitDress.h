@@ -1,8 +1,6 @@
 #pragma once
-// The branch after the showcase. Fitting rooms do not exist yet, so every customer, dirty or
-// not, goes to checkout.
+// The branch after the showcase: dirty customers go to a fitting room, the others to checkout.
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopAbstract.h"
-
 
 namespace Modules::CustomerSystem::CustomerShop::States {
 
