@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "engine/Clock.h"
+#include "engine/StoreConnection.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -55,6 +56,7 @@ const char* UsageText() {
            "  --dump-state FILE   at the end of the run, the loaded scenes' active objects as JSON\n"
            "  --log-level LEVEL   info, warning or exception\n"
            "  --no-ads-fill       the publisher has no adverts to show (rewarded, interstitial, banner)\n"
+           "  --store-outcome O   every purchase succeeds, fails or hangs (success, fail, pending)\n"
            "  --help              this text\n";
 }
 
@@ -115,6 +117,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             o.screenshot = next();
             if (o.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
+        } else if (arg == "--store-outcome") {
+            o.storeOutcome = next();
+            (void)engine::StoreConnection::ParseOutcome(o.storeOutcome);
         } else if (arg == "--no-ads-fill") {
             o.adsFill = false;
         } else if (arg == "--log-level") {

@@ -18,6 +18,7 @@ struct Options {
     std::string dumpState; // where to write the state at the end of the run, empty: nowhere
     std::string logLevel = "info";
     bool adsFill = true;   // false: the publisher SDK has no adverts to show
+    std::string storeOutcome;  // "success", "fail" or "pending"; empty: the store settings' own
     int width = 540;       // the window's size (--resolution WxH)
     int height = 960;
     std::string screenshot;  // PNG of the last frame, empty: none (window only)

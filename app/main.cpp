@@ -20,6 +20,7 @@
 #include "engine/Preferences.h"
 #include "engine/PreferencesError.h"
 #include "engine/PublisherSdk.h"
+#include "engine/StoreConnection.h"
 #include "engine/RandomGenerator.h"
 #include "engine/SceneManager.h"
 #include "engine/StateDump.h"
@@ -92,6 +93,7 @@ int Run(const app::Options& options) {
     // Platform services outlive the engine: objects may use them while they are destroyed.
     engine::PublisherSdk sdk;
     engine::Haptics haptics;
+    engine::StoreConnection store;
     engine::Engine engine(engineOptions);
     // The wall clock moves with the run's own clock (the sum of steps) when it is set, and in any
     // fixed-step run from its launch second: stored timestamps and countdowns keep the run's pace,
@@ -114,6 +116,11 @@ int Run(const app::Options& options) {
     sdk.SetAnalyticsLogPath((dataDir / "analytics.jsonl").string());
 
     const std::string contentDir = options.content.empty() ? RESTAURANT_DEFAULT_CONTENT : options.content;
+    // The store's products are content; its ledger lives beside the save and outlives it.
+    if (std::filesystem::exists(std::filesystem::path(contentDir) / "store.json"))
+        store.LoadSettings(std::filesystem::path(contentDir) / "store.json");
+    if (!options.storeOutcome.empty()) store.SetOutcome(engine::StoreConnection::ParseOutcome(options.storeOutcome));
+    store.SetLedgerPath(dataDir / engine::StoreConnection::kLedgerFileName);
     engine.LoadContent(contentDir);
     if (engine.content()->sceneCount() == 0) throw engine::ContentError(contentDir + "/build.json", "/scenes", "the build list is empty");
 

@@ -6,7 +6,6 @@
 #include "engine/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(Modules::InAppPurchases::UiPurchasesPopup, "UiPurchasesPopup");
-ENGINE_REGISTER_ASSET(Modules::InAppPurchases::ProductDefinition, "ProductDefinition");
 ENGINE_REGISTER_ASSET(Modules::InAppPurchases::PurchasePopupDataContainer, "PurchasePopupDataContainer");
 
 namespace Modules::InAppPurchases {
