@@ -36,7 +36,7 @@ void UpgradeNodeOnPurchaseCompleted::OnDisable() {
         _productDefinition->Completed.RemoveListener<&UpgradeNodeOnPurchaseCompleted::UpgradeNode>(this);
     }
     if (_watchedNode) {
-        _watchedNode->Unlocked.RemoveListener<&UpgradeNodeOnPurchaseCompleted::OnNodeUnlocked>(this);
+        _watchedNode->OnUnlocked.RemoveListener<&UpgradeNodeOnPurchaseCompleted::OnNodeUnlocked>(this);
         _watchedNode = nullptr;
     }
 }
@@ -55,7 +55,7 @@ void UpgradeNodeOnPurchaseCompleted::UpgradeNode() {
         // Raised once the node unlocks; the purchase is not lost.
         if (!_watchedNode && isActiveAndEnabled()) {
             _watchedNode = node;
-            node->Unlocked.AddListener<&UpgradeNodeOnPurchaseCompleted::OnNodeUnlocked>(this);
+            node->OnUnlocked.AddListener<&UpgradeNodeOnPurchaseCompleted::OnNodeUnlocked>(this);
         }
         return;
     }
@@ -63,9 +63,10 @@ void UpgradeNodeOnPurchaseCompleted::UpgradeNode() {
     NodeWasUpgraded.SetValue(true);
 }
 
-void UpgradeNodeOnPurchaseCompleted::OnNodeUnlocked(const bool& unlocked) {
-    if (!unlocked || !_watchedNode) return;
-    _watchedNode->Unlocked.RemoveListener<&UpgradeNodeOnPurchaseCompleted::OnNodeUnlocked>(this);
+// The node's unlock event comes once its level is set, so the raise takes.
+void UpgradeNodeOnPurchaseCompleted::OnNodeUnlocked() {
+    if (!_watchedNode || !_watchedNode->Unlocked.Value()) return;
+    _watchedNode->OnUnlocked.RemoveListener<&UpgradeNodeOnPurchaseCompleted::OnNodeUnlocked>(this);
     _watchedNode = nullptr;
     UpgradeNode();
 }

@@ -31,7 +31,7 @@ public:
 
 private:
     void ConnectPrefs();
-    void OnNodeUnlocked(const bool& unlocked);
+    void OnNodeUnlocked();
 
     bool _werePrefsConnected = false;
     Progression::ProgressionNode* _watchedNode = nullptr;
