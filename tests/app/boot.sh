@@ -42,6 +42,7 @@ Service spawned: ~ Analytics ~
 Service spawned: ~ Inventory ~
 Service spawned: ~ Haptics ~
 Service spawned: ~ Ads ~
+Service spawned: ~ Store ~
 Service spawned: ~ NotificationScheduler ~
 Service spawned: ~ Core ~'
 

@@ -28,19 +28,20 @@ void GetMoneyOnPurchaseCompleted::OnDisable() {
 }
 
 void GetMoneyOnPurchaseCompleted::OnCompleted() {
-    auto map = LevelsMap::LevelsMapModel::Container().Resolve();
-    LevelsMap::LevelMapPartModel* part = map->CurrentLevelPart.Value().Get();
-    LevelsMap::CafeData* cafe = part ? part->_cafeData.Get() : nullptr;
-    if (!cafe) {
-        engine::Log::Exception("A currency purchase completed with no current restaurant; nothing was granted", this);
-        return;
-    }
     Looting::LootableDefinition* currency = nullptr;
     int32_t amount = 0;
     if (_isHardCurrency && _hardLootEntry.type.Get()) {
+        // The hard entry needs no restaurant.
         currency = _hardLootEntry.type.Get();
         amount = _hardLootEntry.amount;
     } else {
+        auto map = LevelsMap::LevelsMapModel::Container().Resolve(true);
+        LevelsMap::LevelMapPartModel* part = map.Get() ? map->CurrentLevelPart.Value().Get() : nullptr;
+        LevelsMap::CafeData* cafe = part ? part->_cafeData.Get() : nullptr;
+        if (!cafe) {
+            engine::Log::Exception("A currency purchase completed with no current restaurant; nothing was granted", this);
+            return;
+        }
         currency = cafe->GetCurrencyDefinition();
         amount = _lootReward.Get() ? _lootReward->GetReward(cafe->LevelIndex()) : 0;
     }
