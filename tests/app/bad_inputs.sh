@@ -57,3 +57,8 @@ code=$?
 [ "$code" -ne 0 ] && [ "$code" -ne 124 ] || { cat "$work/out"; fail "failing services: exit code $code"; }
 grep -q "the global services failed to start" "$work/out" || { cat "$work/out"; fail "failing services: no message"; }
 echo "bad_inputs: ok"
+
+# The store: an unknown outcome and a damaged ledger.
+refused "--store-outcome maybe" "unknown store outcome \"maybe\"" --store-outcome maybe --frames 1
+mkdir -p "$work/ledger" && printf '{broken' > "$work/ledger/store-ledger.json"
+refused "a damaged store ledger" "store-ledger.json is damaged" --data-dir "$work/ledger" --frames 1
