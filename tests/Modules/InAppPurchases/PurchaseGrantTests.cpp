@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Modules/InAppPurchases/GetMoneyOnPurchaseCompleted.h"
 #include "Modules/InAppPurchases/LootReward.h"
+#include "Modules/Looting/ServiceInventory.h"
+#include "engine/ContentError.h"
 #include "Modules/InAppPurchases/ProductsCatalog.h"
 #include "Modules/InAppPurchases/UpgradeNodeOnPurchaseCompleted.h"
 #include "Modules/Progression/EconomyFixture.h"
@@ -75,6 +78,31 @@ TEST_F(PurchaseGrantTest, ACatalogWithADuplicateIdNamesBothProducts) {
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("products a and b share the id \"a\""), std::string::npos) << e.what();
     }
+    EXPECT_THROW(catalog.Validate({}), engine::ContentError);  // refused when the content loads
+}
+
+TEST_F(PurchaseGrantTest, ACurrencyGrantWithoutACurrentRestaurantGrantsNothingAndSaysSo) {
+    auto& gems = MakeCurrency("gems");
+    Create("inventory").AddComponent<Modules::Looting::ServiceInventory>();
+    auto& product = MakeProduct("coins");
+    engine::GameObject& go = Create("money");
+    go.SetActive(false);
+    auto& grant = go.AddComponent<Modules::InAppPurchases::GetMoneyOnPurchaseCompleted>();
+    grant._productDefinition = &product;
+    go.SetActive(true);
+    objects.push_back(&go);
+    int received = 0;
+    grant.MoneyReceived().AddListener(engine::Listener<void(const engine::Ref<Modules::Looting::LootableDefinition>&)>::Fn(
+        [&received](const engine::Ref<Modules::Looting::LootableDefinition>&) { ++received; }));
+    product.Completed.Emit();
+    EXPECT_EQ(received, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "no current restaurant"));
+
+    grant._isHardCurrency = true;
+    grant._hardLootEntry = {engine::Ref<Modules::Looting::LootableDefinition>(&gems), 200};
+    product.Completed.Emit();
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(Modules::Looting::ServiceInventory::Container.Resolve()->GetAmount(gems), 200);
 }
 
 TEST_F(PurchaseGrantTest, ABundleIsOfferedOnlyWhileNoHidingMemberIsOwnedAndEveryMemberIsUnlocked) {
