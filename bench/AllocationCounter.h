@@ -5,12 +5,19 @@
 #include <cstdlib>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 namespace bench {
 inline std::atomic<long long> allocations{0};
 inline thread_local long long threadAllocations = 0;
 inline long long Allocations() { return allocations.load(std::memory_order_relaxed); }
 // Those of the calling thread only (a benchmark with a worker thread of its own).
 inline long long ThreadAllocations() { return threadAllocations; }
+// Reports a steady run's allocations per frame; any allocation at all fails the benchmark.
+inline void ReportSteadyAllocations(benchmark::State& state, long long allocations, long long frames) {
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+}
 }  // namespace bench
 
 // The replacements pair malloc with free on purpose.

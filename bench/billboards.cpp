@@ -65,8 +65,7 @@ void BM_Billboards(benchmark::State& state) {
     const long long allocations = bench::Allocations() - before;
     const double us = frames ? seconds * 1e6 / static_cast<double>(frames) : 0;
     state.counters["us_per_frame"] = us;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
     if (count == 200 && us > 20.0) {
         const std::string message = "a frame took " + std::to_string(us) + " microseconds, more than 20";
         state.SkipWithError(message.c_str());

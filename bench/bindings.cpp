@@ -90,8 +90,7 @@ void BM_BindingNotifications(benchmark::State& state) {
     if (labels.front()->text.find("coins") == std::string::npos) state.SkipWithError("a label was not written");
     state.counters["ns_per_notification"] = benchmark::Counter(
         static_cast<double>(frames) * (kLabels + kActivations), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
 }
 BENCHMARK(BM_BindingNotifications)->Unit(benchmark::kMicrosecond);
 

@@ -69,8 +69,7 @@ void BM_BoostersAndCooldownsFrame(benchmark::State& state) {
         ++frames;
     }
     const long long allocations = bench::Allocations() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
     if (!daily->InCooldown.Value() || label.text.empty()) state.SkipWithError("the action is not resting");
     engine->DestroyAll();
     engine.reset();

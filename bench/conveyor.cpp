@@ -101,9 +101,8 @@ void BM_ConveyorFrame(benchmark::State& state) {
         ++frames;
     }
     const long long allocations = bench::Allocations() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    bench::ReportSteadyAllocations(state, allocations, frames);
     state.counters["entries"] = static_cast<double>(line.Entries.size());
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
     if (line.Entries.size() != kItems) state.SkipWithError("items left the belt");
     engine.DestroyAll();
 }

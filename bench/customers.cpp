@@ -247,9 +247,8 @@ void BM_ShopCustomers60(benchmark::State& state) {
         ++frames;
     }
     const long long allocations = bench::Allocations() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    bench::ReportSteadyAllocations(state, allocations, frames);
     state.counters["customers"] = kind->CurrentCount();
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
     engine.DestroyAll();
 }
 BENCHMARK(BM_ShopCustomers60);

@@ -41,8 +41,7 @@ void BM_FrameLoop(benchmark::State& state) {
     const long long allocations = bench::Allocations() - before;
     state.counters["ns_per_updated_component"] = benchmark::Counter(
         static_cast<double>(frames) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
 }
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
 

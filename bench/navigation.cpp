@@ -103,11 +103,10 @@ void BM_CrowdOf70(benchmark::State& state) {
     const long long allocations = bench::Allocations() - before;
     const double crowdMs = frames ? crowdSeconds * 1000.0 / static_cast<double>(frames) : 0;
     state.counters["crowd_ms_per_frame"] = crowdMs;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    bench::ReportSteadyAllocations(state, allocations, frames);
     int walking = 0;
     for (engine::NavMeshAgent* agent : agents) walking += agent->isOnNavMesh() ? 1 : 0;
     state.counters["agents_on_mesh"] = walking;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
     if (walking != kAgents) state.SkipWithError("not every agent is on the mesh");
 }
 BENCHMARK(BM_CrowdOf70)->Unit(benchmark::kMicrosecond);

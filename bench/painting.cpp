@@ -64,8 +64,7 @@ void BM_PaintSweep(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ratio);
     const long long allocations = bench::Allocations() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
     engine.DestroyAll();
 }
 BENCHMARK(BM_PaintSweep)->Unit(benchmark::kMicrosecond);

@@ -26,8 +26,7 @@
 namespace {
 
 void ReportAllocations(benchmark::State& state, long long allocations, long long frames) {
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
 }
 
 void BM_PhysicsFrame(benchmark::State& state) {

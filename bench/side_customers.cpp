@@ -83,8 +83,7 @@ void BM_FoodBeltFrame(benchmark::State& state) {
         ++frames;
     }
     const long long allocations = bench::Allocations() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
     int eating = 0;
     for (const auto& seat : ModelFoodConveyorSeat::Set().Items()) eating += seat.Get()->IsEating() ? 1 : 0;
     if (eating != kSeats) state.SkipWithError("a seat stopped eating");

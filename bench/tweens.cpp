@@ -39,8 +39,7 @@ using Core::EZTween::EZData;
 using Core::EZTween::EZQueue;
 
 void ReportAllocations(benchmark::State& state, long long allocations, long long frames) {
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
 }
 
 // `count` looped one-second tweens at 60 frames per second: each frame advances every tween

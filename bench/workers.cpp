@@ -37,8 +37,7 @@ using Modules::Stacking::Core::VMStackableBatchMulti;
 constexpr int kWorkers = 10, kPlaces = 30, kItems = 20;
 
 void ReportAllocations(benchmark::State& state, long long allocations, long long frames) {
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
 }
 
 struct World {

@@ -92,8 +92,7 @@ void BM_TwentyInvokersTwoHundredZones(benchmark::State& state) {
     state.counters["us_per_frame"] = us;
     const double cpuUs = frames ? cpuSeconds * 1e6 / static_cast<double>(frames) : 0;
     state.counters["cpu_us_per_frame"] = cpuUs;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    if (allocations != 0) state.SkipWithError("steady-state frames allocated");
+    bench::ReportSteadyAllocations(state, allocations, frames);
     if (us > 40.0) {
         const std::string message = "a frame took " + std::to_string(us) + " microseconds (" + std::to_string(cpuUs) +
                                     " of processor time), more than 40";
