@@ -33,7 +33,8 @@ void TiltableObject::Update() {
     const glm::vec3* nearest = nullptr;
     float distance = 0.0f;
     // The most recently enabled effector in range wins; squared distances first.
-    TiltEffectorPositions& effectors = gameObject().engine().Facility<TiltEffectorPositions>();
+    if (!_effectors) _effectors = &gameObject().engine().Facility<TiltEffectorPositions>();
+    TiltEffectorPositions& effectors = *_effectors;
     std::span<const glm::vec3> candidates = effectors.Current(kRange);
     if (effectors.Outside(position)) candidates = {};
     for (const glm::vec3& effector : candidates) {

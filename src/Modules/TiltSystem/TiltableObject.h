@@ -9,6 +9,8 @@
 
 namespace Modules::TiltSystem {
 
+class TiltEffectorPositions;
+
 class TiltableObject : public ::Core::MVVM::ZelBehaviour {
 public:
     static constexpr float kRange = 1.0f;            // metres, exclusive
@@ -21,6 +23,11 @@ public:
     static ::Core::DependencyManagement::EntitySet<TiltEffector>& Effectors() { return TiltEffector::Set(); }
 
     void Update() override;
+
+private:
+    // Its engine's copy of the effectors' positions, found once: the lookup would cost more than
+    // a resting prop's whole frame.
+    TiltEffectorPositions* _effectors = nullptr;
 };
 
 }  // namespace Modules::TiltSystem
