@@ -26,6 +26,11 @@ std::vector<Material*> Renderer::sharedMaterials() const {
     return out;
 }
 
+Material* Renderer::sharedMaterialAt(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(_materials.size())) return nullptr;
+    return _materials[static_cast<size_t>(slot)].Get();
+}
+
 void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
     _materials.assign(materials.begin(), materials.end());
 }

@@ -93,8 +93,8 @@ void RestaurantCleaningCounterModel::ApplyAlpha(float alpha) {
                     if (material) material->color.a = alpha;
                 break;
             case MaterialType::Shared:
-                for (engine::Material* material : renderer->sharedMaterials())
-                    if (material) material->color.a = alpha;
+                for (int slot = 0; slot < renderer->materialCount(); ++slot)
+                    if (engine::Material* material = renderer->sharedMaterialAt(slot)) material->color.a = alpha;
                 break;
             default:
                 throw std::out_of_range("_materialModifyType");

@@ -74,6 +74,10 @@ TEST_F(RendererTest, MaterialsCopiesEverySlotAndKeepsEmptyOnes) {
     copies[2]->color = {0, 1, 0, 1};
     EXPECT_EQ(other.color, glm::vec4(1, 1, 1, 1));
     EXPECT_EQ(renderer.materials()[2], renderer.sharedMaterials()[2]);
+    EXPECT_EQ(renderer.sharedMaterialAt(2), copies[2]);
+    EXPECT_EQ(renderer.sharedMaterialAt(1), nullptr);
+    EXPECT_EQ(renderer.sharedMaterialAt(3), nullptr);
+    EXPECT_EQ(renderer.sharedMaterialAt(-1), nullptr);
 
     // Copies go with their renderer.
     Ref<Material> copy(renderer.materials()[0]);

@@ -24,7 +24,10 @@ public:
 
     Material* sharedMaterial() const;
     void SetSharedMaterial(Material* material);
+    // A copy of the slots' assets; per-frame code reads slots with sharedMaterialAt instead.
     std::vector<Material*> sharedMaterials() const;
+    // The asset in a slot; null for an empty slot or one out of range.
+    Material* sharedMaterialAt(int slot) const;
     void SetSharedMaterials(const std::vector<Material*>& materials);
     int materialCount() const { return static_cast<int>(_materials.size()); }
 
