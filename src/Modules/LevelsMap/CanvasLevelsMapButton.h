@@ -1,5 +1,6 @@
 #pragma once
-// Shows its object once its node is unlocked and at least at the required level.
+// Shows its object once its node is unlocked and at least at the required level. The map's
+// closing sequence, which reactivates the button, asks `Allows()` first.
 #include <cstdint>
 
 #include "Core/MVVM/AViewModel.h"
@@ -18,6 +19,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     void OnLevel(const int32_t& level);
+    bool Allows() const;
 
 private:
     engine::Ref<Progression::ProgressionNode> _subscribed;

@@ -3,6 +3,7 @@
 #include "Core/Utils/AnimatorUtils.h"
 #include "Modules/LevelManagement/Manager/ServiceSceneManager.h"
 #include "Modules/LevelsMap/BlockCameraScrolling.h"
+#include "Modules/LevelsMap/CanvasLevelsMapButton.h"
 #include "Modules/LevelsMap/LevelMapPartPresenter.h"
 #include "Modules/LevelsMap/UiLevelsMapButtonModel.h"
 #include "Modules/LevelsMap/UiNewCafePopupModel.h"
@@ -126,7 +127,14 @@ void LevelsMapPresenter::OnLevelPartUnlocked() {
 }
 
 void LevelsMapPresenter::SetMapButtonActive(bool active) {
-    if (auto button = UiLevelsMapButtonModel::Container().Resolve(true); button.Get()) button.Get()->gameObject().SetActive(active);
+    auto button = UiLevelsMapButtonModel::Container().Resolve(true);
+    if (!button.Get()) return;
+    // A level gate on the button keeps it hidden below its level, the start's closing pass included.
+    if (active) {
+        if (const CanvasLevelsMapButton* gate = button.Get()->GetComponent<CanvasLevelsMapButton>(); gate && !gate->Allows())
+            active = false;
+    }
+    button.Get()->gameObject().SetActive(active);
 }
 
 void LevelsMapPresenter::SetCameras(bool map) {

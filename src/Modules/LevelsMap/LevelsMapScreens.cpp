@@ -142,6 +142,11 @@ void CanvasLevelsMapButton::OnLevel(const int32_t& level) {
     gameObject().SetActive(node && node->Unlocked.Value() && level >= _requiredLevel);
 }
 
+bool CanvasLevelsMapButton::Allows() const {
+    const Progression::ProgressionNode* node = _node.Get();
+    return node && node->Unlocked.Value() && node->Progress.Value() >= _requiredLevel;
+}
+
 // ---- screen cards -------------------------------------------------------
 
 void UiCafeDataModel::Properties(::Core::MVVM::PropertyVisitor& v) {

@@ -81,9 +81,10 @@ protected:
 TEST_F(ShippedLevelsMapTest, TheMapButtonOpensTheMapAndTheDinerPaysItsIncome) {
     engine().preferences().SetInt("CollectTime0", static_cast<int32_t>(kStart + 3600 - 2 * 3600));
     Load();
+    UiLevelsMapButtonModel& button = *UiLevelsMapButtonModel::Container().Resolve();
+    EXPECT_FALSE(button.gameObject().activeInHierarchy()) << "hidden at player level 1";
     PlayerLevel().SetProgress(2, false);
     Step();
-    UiLevelsMapButtonModel& button = *UiLevelsMapButtonModel::Container().Resolve();
     ASSERT_TRUE(button.gameObject().activeInHierarchy()) << "shown from player level 2";
     const engine::Graphic* top = engine().eventSystem().RaycastTop({120, 1640});
     EXPECT_EQ(top ? top->gameObject().name() : "none", "MapButton");
