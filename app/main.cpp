@@ -17,6 +17,7 @@
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/Haptics.h"
+#include "engine/LocalNotifications.h"
 #include "engine/Preferences.h"
 #include "engine/PreferencesError.h"
 #include "engine/PublisherSdk.h"
@@ -94,6 +95,7 @@ int Run(const app::Options& options) {
     engine::PublisherSdk sdk;
     engine::Haptics haptics;
     engine::StoreConnection store;
+    engine::LocalNotifications notifications;
     engine::Engine engine(engineOptions);
     // The wall clock moves with the run's own clock (the sum of steps) when it is set, and in any
     // fixed-step run from its launch second: stored timestamps and countdowns keep the run's pace,
@@ -121,6 +123,8 @@ int Run(const app::Options& options) {
         store.LoadSettings(std::filesystem::path(contentDir) / "store.json");
     if (!options.storeOutcome.empty()) store.SetOutcome(engine::StoreConnection::ParseOutcome(options.storeOutcome));
     store.SetLedgerPath(dataDir / engine::StoreConnection::kLedgerFileName);
+    // Reminders outlive the run as a phone keeps them; those due by now were delivered meanwhile.
+    notifications.SetFilePath(dataDir / engine::LocalNotifications::kFileName, engine.clock().Now());
     engine.LoadContent(contentDir);
     if (engine.content()->sceneCount() == 0) throw engine::ContentError(contentDir + "/build.json", "/scenes", "the build list is empty");
 
