@@ -39,7 +39,7 @@ def prefs(data):
 pa, pb = prefs(a), prefs(b)
 # The daily offer stores the wall-clock time of its use; the kitchen's cooldowns draw Perlin
 # noise seeded from the clock, so the dishes made, the experience and the takings vary a little.
-varying = {"action_time_daily_offer", "__inventory_soft", "node_dishes_made", "node_player_exp"}
+varying = {"action_time_daily_offer", "PushTimeDailyOffer", "__inventory_soft", "node_dishes_made", "node_player_exp"}
 diff = sorted(k for k in set(pa) | set(pb) if k not in varying and pa.get(k) != pb.get(k))
 if diff: sys.exit("two runs saved different files: %r" % diff)
 pile = 60 if pa.get("node_door_pile") == 1 else 0

@@ -103,9 +103,10 @@ windowed "${common[@]}" --resolution 1080x1920 --data-dir "$work/window" --scree
 dump() {
   python3 - "$1/preferences.db" <<'PY'
 import sqlite3, sys
-# Times of use of cooldown actions are wall-clock readings: two runs never share them.
+# Times of use of cooldown actions, and the reminder stamps they give, are wall-clock readings:
+# two runs never share them.
 for key, value in sqlite3.connect(sys.argv[1]).execute("select key, value from prefs order by key"):
-    if not key.startswith("action_time_"): print(key, repr(value))
+    if not key.startswith(("action_time_", "PushTime")): print(key, repr(value))
 PY
 }
 dump "$work/headless" >"$work/headless.prefs"; dump "$work/window" >"$work/window.prefs"
