@@ -146,23 +146,17 @@ void RichTextLayout::Draw(ImDrawList& list, std::string_view text, ImVec2 min, I
     _sizes.assign(1, style.size);
     _lineWidths.assign(1, 0.0f);
     _lineHeights.assign(1, style.size * 1.2f);
+    _trailing = 0;
     int bold = 0, line = 0;
-    auto addText = [&](std::string_view piece) {
-        if (piece.empty()) return;
-        const float size = _sizes.back();
-        const ImVec2 extent = fonts(size)->CalcTextSizeA(size, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size());
-        _runs.push_back({piece, {}, _colors.back(), size, bold > 0, line, extent.x + (bold > 0 ? 1.0f : 0.0f), CountCharacters(piece)});
-        _lineWidths[static_cast<size_t>(line)] += _runs.back().width;
-        _lineHeights[static_cast<size_t>(line)] = std::max(_lineHeights[static_cast<size_t>(line)], size * 1.2f);
-    };
+    const float maxWidth = std::max(0.0f, max.x - min.x);
+    auto addText = [&](std::string_view piece) { AddText(piece, _colors.back(), _sizes.back(), bold > 0, line, maxWidth, fonts); };
     size_t i = 0, start = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (c == '\n') {
             addText(text.substr(start, i - start));
-            ++line;
-            _lineWidths.push_back(0.0f);
-            _lineHeights.push_back(_sizes.back() * 1.2f);
+            BreakLine(line, _sizes.back());
+            _trailing = 0;
             start = ++i;
             continue;
         }
@@ -197,8 +191,7 @@ void RichTextLayout::Draw(ImDrawList& list, std::string_view text, ImVec2 min, I
                 name = tag.substr(q + 6, e == std::string_view::npos ? std::string_view::npos : e - q - 6);
             }
             const float size = _sizes.back();
-            _runs.push_back({{}, name, _colors.back(), size, false, line, size * 1.1f, 1});
-            _lineWidths[static_cast<size_t>(line)] += size * 1.1f;
+            AddSprite(name, _colors.back(), size, size * 1.1f, 1, line, maxWidth);
         } else {
             known = false;
         }
@@ -214,39 +207,93 @@ void RichTextLayout::Draw(ImDrawList& list, engine::Text& text, ImVec2 min, ImVe
     _runs.clear();
     _lineWidths.assign(1, 0.0f);
     _lineHeights.assign(1, text.fontSize * style.scale * 1.2f);
+    _trailing = 0;
     int line = 0;
+    const float maxWidth = std::max(0.0f, max.x - min.x);
     const std::string_view shown = text.displayText();
     for (const engine::TextRun& r : text.runs()) {
         const float size = r.size * style.scale;
         const ImU32 color = ToColor(r.color * style.tint);
         if (const engine::Sprite* sprite = r.sprite.Get()) {
             // One character wide, as the toolkit measures it.
-            _runs.push_back({{}, sprite->name(), color, size, false, line, size, 1});
-            _lineWidths[static_cast<size_t>(line)] += size;
-            _lineHeights[static_cast<size_t>(line)] = std::max(_lineHeights[static_cast<size_t>(line)], size * 1.2f);
+            AddSprite(sprite->name(), color, size, size, 1, line, maxWidth);
             continue;
         }
         std::string_view rest = shown.substr(r.begin, r.end - r.begin);
         for (;;) {
             const size_t br = rest.find('\n');
-            const std::string_view piece = rest.substr(0, br);
-            if (!piece.empty()) {
-                const float width = fonts(size)->CalcTextSizeA(size, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size()).x +
-                                    (r.bold ? 1.0f : 0.0f);
-                _runs.push_back({piece, {}, color, size, r.bold, line, width, CountCharacters(piece)});
-                _lineWidths[static_cast<size_t>(line)] += width;
-            }
+            AddText(rest.substr(0, br), color, size, r.bold, line, maxWidth, fonts);
             _lineHeights[static_cast<size_t>(line)] = std::max(_lineHeights[static_cast<size_t>(line)], size * 1.2f);
             if (br == std::string_view::npos) break;
             rest.remove_prefix(br + 1);
-            ++line;
-            _lineWidths.push_back(0.0f);
-            _lineHeights.push_back(size * 1.2f);
+            BreakLine(line, size);
+            _trailing = 0;
         }
     }
     TextStyle shownStyle = style;
     shownStyle.visibleCharacters = text.visibleCharacterCount();
     Emit(list, min, max, shownStyle, fonts, sprites);
+}
+
+void RichTextLayout::BreakLine(int& line, float size) {
+    ++line;
+    _lineWidths.push_back(0.0f);
+    _lineHeights.push_back(size * 1.2f);
+}
+
+void RichTextLayout::AddText(std::string_view piece, ImU32 color, float size, bool bold, int& line, float maxWidth,
+                             const FontLookup& fonts) {
+    if (piece.empty()) return;
+    ImFont* font = fonts(size);
+    auto measure = [&](std::string_view s) {
+        return s.empty() ? 0.0f : font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x;
+    };
+    const float boldExtra = bold ? 1.0f : 0.0f;
+    size_t pos = 0;
+    while (pos < piece.size()) {
+        // One word and the spaces after it.
+        const size_t wordEnd = std::min(piece.find(' ', pos), piece.size());
+        const size_t segmentEnd = std::min(piece.find_first_not_of(' ', wordEnd), piece.size());
+        const std::string_view segment = piece.substr(pos, segmentEnd - pos);
+        const float wordWidth = measure(piece.substr(pos, wordEnd - pos));
+        const float segmentWidth = measure(segment);
+        const float used = _lineWidths[static_cast<size_t>(line)];
+        if (maxWidth > 0 && wordEnd > pos && used > 0 && used + wordWidth + boldExtra > maxWidth + 0.5f) {
+            // The spaces ending the line take no room: they stay in its run, unmeasured.
+            _lineWidths[static_cast<size_t>(line)] -= _trailing;
+            if (!_runs.empty()) _runs.back().width -= _trailing;
+            BreakLine(line, size);
+        }
+        Run* last = _runs.empty() ? nullptr : &_runs.back();
+        const bool extends = last && !last->text.empty() && last->line == line && last->color == color &&
+                             last->size == size && last->bold == bold &&
+                             last->text.data() + last->text.size() == segment.data();
+        if (extends) {
+            last->text = std::string_view(last->text.data(), last->text.size() + segment.size());
+            last->width += segmentWidth;
+            last->characters += CountCharacters(segment);
+        } else {
+            _runs.push_back({segment, {}, color, size, bold, line, segmentWidth + boldExtra, CountCharacters(segment)});
+        }
+        _lineWidths[static_cast<size_t>(line)] += segmentWidth + (extends ? 0.0f : boldExtra);
+        _lineHeights[static_cast<size_t>(line)] = std::max(_lineHeights[static_cast<size_t>(line)], size * 1.2f);
+        _trailing = segmentWidth - wordWidth;
+        pos = segmentEnd;
+    }
+}
+
+void RichTextLayout::AddSprite(std::string_view name, ImU32 color, float size, float width, int characters, int& line,
+                               float maxWidth) {
+    const float used = _lineWidths[static_cast<size_t>(line)];
+    if (maxWidth > 0 && used > 0 && used + width > maxWidth + 0.5f) {
+        _lineWidths[static_cast<size_t>(line)] -= _trailing;
+        if (!_runs.empty()) _runs.back().width -= _trailing;
+        BreakLine(line, size);
+    }
+    _runs.push_back({{}, name, color, size, false, line, width, characters});
+    _lineWidths[static_cast<size_t>(line)] += width;
+    _lineHeights[static_cast<size_t>(line)] = std::max(_lineHeights[static_cast<size_t>(line)], size * 1.2f);
+    _trailing = 0;
 }
 
 void RichTextLayout::Emit(ImDrawList& list, ImVec2 min, ImVec2 max, const TextStyle& style, const FontLookup& fonts,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <set>
 #include <string>
 
@@ -134,6 +135,23 @@ TEST_F(InterfaceDrawTest, RadialFillSweepsFromItsOrigin) {
         EXPECT_LE(v.pos.x, 50.001f);
         EXPECT_GE(v.pos.y, 49.999f);
     }
+}
+
+TEST_F(InterfaceDrawTest, CentredWrappedLinesIgnoreTheSpaceAtTheirBreak) {
+    const float word = font->CalcTextSizeA(28, FLT_MAX, 0, "abcd").x;
+    frontend::TextStyle style;
+    style.alignX = 0.5f;
+    style.visibleCharacters = 6;  // "abcd", the space and "e": the typewriter counts the space
+    layout.Draw(*list, "abcd efgh", ImVec2(0, 0), ImVec2(word * 1.5f, 100), style, fonts, sprites);
+    EXPECT_EQ(Quads(), 5);
+    float left = FLT_MAX, top = FLT_MAX, bottom = -FLT_MAX;
+    for (int q = 0; q < 4; ++q) {  // the first line's glyphs
+        left = std::min(left, list->VtxBuffer[q * 4].pos.x);
+        top = std::min(top, list->VtxBuffer[q * 4].pos.y);
+    }
+    for (const ImDrawVert& v : list->VtxBuffer) bottom = std::max(bottom, v.pos.y);
+    EXPECT_NEAR(left, word * 0.25f, 3.0f) << "centred on its word alone";
+    EXPECT_GT(bottom - top, 28.0f * 1.5f) << "the second word is a line below";
 }
 
 }  // namespace

@@ -160,6 +160,28 @@ TEST_F(InterfaceRendererTest, LabelsShowTheirParsedRunsInsideTheirRectangle) {
     EXPECT_EQ(QuadsOf(kRed), 0);
 }
 
+TEST_F(InterfaceRendererTest, LabelsWrapAtSpacesWithinTheirRectangle) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& label = MakeRect(canvas.gameObject(), "Label", {100, 100}, {150, 400}).gameObject().AddComponent<engine::Text>();
+    // Each word fits the 150-pixel rect, two of them do not.
+    label.text = "wwww <color=#FF0000>wwww</color> wwww";
+    label.color = {0, 1, 0, 1};
+    label.fontSize = 28;
+    label.alignment = engine::TextAlignment::TopLeft;
+    Draw();
+    const Box green = BoxOf(kGreen), red = BoxOf(kRed);
+    EXPECT_EQ(QuadsOf(kGreen), 8);
+    EXPECT_EQ(QuadsOf(kRed), 4);
+    EXPECT_LE(std::max(green.max.x, red.max.x), 251.0f) << "nothing passes the right edge";
+    EXPECT_NEAR(red.min.x, green.min.x, 3.0f) << "the second word starts its own line at the left";
+    EXPECT_GT(red.min.y, green.min.y + 20.0f);
+    EXPECT_GT(green.max.y, red.max.y + 20.0f) << "the third word on a third line";
+
+    label.text = "wwwwwwwwwwwwwwwwwwww";
+    Draw();
+    EXPECT_LT(BoxOf(kGreen).max.y - BoxOf(kGreen).min.y, 40.0f) << "a word wider than the rect stays on one line";
+}
+
 TEST_F(InterfaceRendererTest, WorldCanvasesLandWhereTheCameraSeesTheirPlane) {
     auto& cameraObject = Create("Camera");
     cameraObject.tag = engine::Camera::kMainCameraTag;

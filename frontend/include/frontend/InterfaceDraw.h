@@ -3,7 +3,8 @@
 //
 // Rich text understands <color=#RRGGBB[AA]> or <color=name> ... </color>, <b> ... </b>,
 // <size=N> (canvas units) or <size=N%> ... </size> and <sprite name="..."> (a picture one line high); any other tag is
-// shown as written. Lines break at '\n'. `visibleCharacters` (negative: all) counts characters
+// shown as written. Lines break at '\n', and wrap at spaces where a word would pass the rect's
+// right edge (a word wider than the rect stays whole on its own line). `visibleCharacters` (negative: all) counts characters
 // and inline sprites, for typewriters.
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,12 @@ public:
               const FontLookup& fonts, const SpriteLookup& sprites);
 
 private:
+    // Text of one style on the current line, wrapped at spaces within `maxWidth` (0: no wrapping).
+    void AddText(std::string_view piece, ImU32 color, float size, bool bold, int& line, float maxWidth,
+                 const FontLookup& fonts);
+    // A sprite `width` wide, on a new line when it would pass `maxWidth`.
+    void AddSprite(std::string_view name, ImU32 color, float size, float width, int characters, int& line, float maxWidth);
+    void BreakLine(int& line, float size);
     void Emit(ImDrawList& list, ImVec2 min, ImVec2 max, const TextStyle& style, const FontLookup& fonts,
               const SpriteLookup& sprites);
 
@@ -76,6 +83,7 @@ private:
     std::vector<ImU32> _colors;
     std::vector<float> _sizes;
     std::vector<float> _lineWidths, _lineHeights;
+    float _trailing = 0;  // the width of the spaces ending the last run
 };
 
 }  // namespace frontend
