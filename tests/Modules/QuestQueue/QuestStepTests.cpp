@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Modules/Progression/ModelUpgradeTrigger.h"
 #include "Modules/QuestQueue/MetaFixture.h"
 #include "Modules/QuestQueue/QuestLootAmount.h"
 #include "Modules/QuestQueue/QuestModelBool.h"
@@ -140,6 +141,33 @@ TEST_F(QuestStepTest, UnresolvedReferencesNeverCompleteAndWarnOnce) {
     flag.observable.viewModel = &window;
     Step();
     EXPECT_EQ(first.Progress.Value(), 1);
+}
+
+TEST_F(QuestStepTest, AHireStepPointsAtItsZoneWhileItCanBePaidAndHintsOtherwise) {
+    ProgressionNode& hire = MakeNode("hire");
+    engine::GameObject& zoneObject = Create("HireZone");
+    zoneObject.SetActive(false);
+    auto& zone = zoneObject.AddComponent<Modules::Progression::ModelUpgradeTrigger>();
+    zone.node = &hire;
+    zone.upgrades.resize(1);
+    zone.upgrades[0].price.emplace_back(&coins, 150);
+    zoneObject.SetActive(true);
+    auto& step = MakeStep<QuestNodeLevel>("HireCook", first, 5);
+    step.node = &hire;
+    step.trigger = &zone;
+    step.gameObject().SetActive(true);
+    Earn(100);
+    Step();
+    EXPECT_FALSE(step.ArrowVisible.Value());
+    EXPECT_TRUE(step.PreConditionHintVisible.Value()) << "100 of 150 coins";
+    Earn(50);
+    Step();
+    EXPECT_TRUE(step.ArrowVisible.Value());
+    EXPECT_FALSE(step.PreConditionHintVisible.Value());
+    hire.Upgrade(false);
+    Step();
+    EXPECT_EQ(first.Progress.Value(), 1);
+    EXPECT_FALSE(step.ArrowVisible.Value()) << "a completed step points nowhere";
 }
 
 TEST_F(QuestStepTest, AStepWithoutNodeFailsItsCreation) {
