@@ -377,7 +377,10 @@ TEST_F(LaundryTest, ADirtyConveyorCustomerHandsInItsClothesShowersAndPaysForClea
 
 TEST_F(LaundryTest, ACleanConveyorCustomerNeverVisitsTowelsOrShower) {
     Stock(*towels, burger);
-    Stock(*clothes, fries);
+    VMStackable& clean = Spawn(fries);
+    clean.Upgrade1.SetValue(1.0f);
+    clothes->Append(clean);
+    Land();
     VMCustomerLaundry& c = Arrive();
     ASSERT_TRUE(StepUntilGone(c, 30));
     EXPECT_EQ(shower->PassedCustomersCount.Value(), 0);
@@ -385,6 +388,7 @@ TEST_F(LaundryTest, ACleanConveyorCustomerNeverVisitsTowelsOrShower) {
     EXPECT_EQ(clothes->Amount.Value(), 0);
     EXPECT_EQ(basket->Amount.Value(), 1);
     EXPECT_EQ(dressRoom->PassedCustomersCount.Value(), 1);
+    EXPECT_EQ(counterCoins->Amount.Value(), clean.TotalCost());
     EXPECT_GT(counterCoins->Amount.Value(), 0);
 }
 
@@ -434,12 +438,11 @@ protected:
 
 TEST_P(LaundryMissingTest, TheCustomerWarnsOnceAndLeavesByAnExit) {
     const MissingCase& k = GetParam();
+    kind->timer.minCooldown = 1;
     launderer->selfService = k.selfService;
     launderer->dirty = true;
-    Stock(*towels, burger);
     TakeAway(k.part);
-    Step();
-    kind->timer.minCooldown = 1;
+    Stock(*towels, burger, 2);  // one for each visit
     VMCustomerLaundry& first = Arrive();
     ASSERT_TRUE(StepUntilGone(first, 40));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, k.warning));
