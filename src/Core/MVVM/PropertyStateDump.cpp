@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "Core/MVVM/IDumpedProperties.h"
 #include "Core/MVVM/IPropertySource.h"
 #include "Core/MVVM/ObservableData.h"
 #include "Core/MVVM/PropertyVisitor.h"
@@ -63,6 +64,7 @@ void PropertyStateDump::DumpComponent(engine::Component& component, nlohmann::js
     nlohmann::json properties = nlohmann::json::object();
     Collect collect(properties);
     source->Properties(collect);
+    if (const auto* dumped = dynamic_cast<const IDumpedProperties*>(&component)) dumped->DumpProperties(properties);
     entry["properties"] = std::move(properties);
 }
 

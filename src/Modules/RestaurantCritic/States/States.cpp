@@ -1,0 +1,255 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include <glm/vec2.hpp>
+
+#include "Core/Utils/Helper.h"
+#include "Core/Utils/RandomUtils.h"
+#include "Core/Utils/TransformExtensions.h"
+#include "Modules/RestaurantCritic/ServiceRestaurantCritic.h"
+#include "Modules/RestaurantCritic/States/DestroyCriticState.h"
+#include "Modules/RestaurantCritic/States/LeaveRestaurantState.h"
+#include "Modules/RestaurantCritic/States/OrderPendingState.h"
+#include "Modules/RestaurantCritic/States/ShowResultState.h"
+#include "Modules/RestaurantCritic/States/SitDownState.h"
+#include "Modules/RestaurantCritic/UiCriticTimerModel.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace Modules::RestaurantCritic::States {
+
+namespace {
+
+ServiceRestaurantCritic* Service() { return ServiceRestaurantCritic::Container().Resolve(true).Get(); }
+
+void SetTimerVisible(bool visible) {
+    if (UiCriticTimerModel* timer = UiCriticTimerModel::Container().Resolve(true).Get()) timer->Visible.SetValue(visible);
+}
+
+void ClearTableStack(CriticModel& critic) {
+    CriticCell* table = critic.CellContainer.Get();
+    if (Stacking::Core::VMStack* stack = table ? table->CustomerStack() : nullptr) stack->Clear();
+}
+
+float Dt() { return engine::Time::deltaTime(); }
+
+}  // namespace
+
+// ---- sit down ---------------------------------------------------------------
+
+void SitDownState::OnEnter() {
+    if (CriticCell* table = Initializer().CellContainer.Get()) Initializer().Destination.SetValue(table->Tf().position());
+}
+
+void SitDownState::OnRun() {
+    CriticModel& critic = Initializer();
+    if (!critic.IsDestinationReached()) return;
+    critic.Animator->EnterSittingAnimation();
+    critic.StateMachine.SetState<OrderPendingState>();
+}
+
+// ---- ordering ---------------------------------------------------------------
+
+OrderPendingState::OrderPendingState(CriticModel& critic)
+    : engine::State<CriticModel>(critic),
+      _orderDelay(critic.OrderDelay()),
+      _changeOrderDuration(critic.ChangeOrderDuration()),
+      _eatingDuration(critic.EatingDuration()) {}
+
+void OrderPendingState::OnEnter() {
+    Initializer().IsAgentEnabled.SetValue(false);
+    _subState = SubState::Delay;
+    _elapsedTime = 0.0f;
+}
+
+void OrderPendingState::OnRun() {
+    CriticModel& critic = Initializer();
+    const float dt = Dt();
+    CriticCell* table = critic.CellContainer.Get();
+    engine::Transform* view = critic.ViewTransform();
+    if (engine::Transform* seat = table ? table->SittingPoint() : nullptr; seat && view) {
+        const float moment = std::clamp(dt * LerpViewPositionAndRotationSpeed, 0.0f, 1.0f);
+        ::Core::Utils::TransformExtensions::LerpPosition(*view, seat->position(), moment, false);
+        ::Core::Utils::TransformExtensions::LerpRotation(*view, seat->rotation(), moment, false);
+    }
+    RunSubState(dt);
+}
+
+void OrderPendingState::RunSubState(float dt) {
+    CriticModel& critic = Initializer();
+    switch (_subState) {
+        case SubState::Delay:
+            _elapsedTime += dt;
+            if (_elapsedTime > _orderDelay) {
+                _subState = SubState::CreateOrders;
+                _elapsedTime = 0.0f;
+            }
+            return;
+        case SubState::CreateOrders:
+            CreateOrders();
+            _subState = SubState::ChangeOrder;
+            _elapsedTime = 0.0f;
+            return;
+        case SubState::ChangeOrder:
+            if (critic.CurrentOrder.Value() && _elapsedTime < _changeOrderDuration) {
+                _elapsedTime += dt;
+                return;
+            }
+            PresentNextOrder();
+            return;
+        case SubState::AwaitingOrder:
+            critic.LastServiceTime.SetValue(std::max(0.0f, critic.LastServiceTime.Value() - dt));
+            if (critic.LastServiceTime.Value() <= 0.0f) {
+                _elapsedTime = 0.0f;
+                critic.StateMachine.SetState<ShowResultState>();
+            }
+            return;
+        case SubState::Eating:
+            _elapsedTime += dt;
+            if (_elapsedTime < _eatingDuration) return;
+            critic.Animator->ExitEatingAnimation();
+            ClearTableStack(critic);
+            if (critic.CompletedOrdersCount.Value() < static_cast<int32_t>(critic.AllOrders.Value().size()))
+                _subState = SubState::ChangeOrder;
+            else
+                critic.StateMachine.SetState<ShowResultState>();
+            return;
+    }
+    throw std::out_of_range("Unknown critic order sub-state " + std::to_string(static_cast<int32_t>(_subState)));
+}
+
+void OrderPendingState::PresentNextOrder() {
+    CriticModel& critic = Initializer();
+    const CriticOrderPtr order = critic.ServedOrder();
+    critic.ServiceTime.SetValue(critic.Level.ServiceTime());
+    critic.LastServiceTime.SetValue(critic.ServiceTime.Value());
+    critic.CurrentOrder.SetValue(order);
+    SetTimerVisible(true);
+    _subState = SubState::AwaitingOrder;
+    _elapsedTime = 0.0f;
+}
+
+void OrderPendingState::CreateOrders() {
+    CriticModel& critic = Initializer();
+    const CriticLevel& level = critic.Level;
+    _orders.clear();
+    const int32_t available = level.AvailableStackablesCount();
+    std::vector<Stacking::Core::StackableDefinition*> candidates;
+    for (const auto& entry : level.StackableNodePairs())
+        if (entry.IsAvailable()) candidates.push_back(entry.Stackable());
+    for (int32_t i = 0; i < level.OrdersCount(); ++i) {
+        const int32_t drawn = ::Core::Utils::RandomUtils::RandomInt(glm::ivec2(1, level.MaxStackableTypesInOrder()));
+        const int32_t limit = available <= 0 ? 0 : std::clamp(drawn, 1, available);
+        std::vector<Stacking::Core::StackableDefinition*> pool = candidates;
+        const int32_t lines = limit <= 0 ? 0 : std::clamp(::Core::Utils::RandomUtils::RandomInt(glm::ivec2(1, limit)), 1, limit);
+        std::vector<std::shared_ptr<OrderProductData>> products;
+        for (int32_t n = 0; n < lines && !pool.empty(); ++n) {
+            Stacking::Core::StackableDefinition* type = ::Core::Utils::Helper::GetRandomItem(pool);
+            products.push_back(std::make_shared<OrderProductData>(type, level.GetStackableRandomRequiredCount(type)));
+            pool.erase(std::ranges::find(pool, type));
+        }
+        auto order = std::make_shared<CriticOrder>(std::move(products));
+        order->Init();
+        _orders.push_back(std::move(order));
+    }
+    Unsubscribe();
+    critic.AllOrders.SetValue(_orders);
+    ServiceRestaurantCritic* service = Service();
+    const CriticOrderList& all = critic.AllOrders.Value();
+    for (size_t i = 0; i < all.size(); ++i) {
+        all[i]->Completed.AddListener<&OrderPendingState::OnOrderCompleted>(this);
+        _subscribed.push_back(all[i]);
+        if (service) all[i]->Title.SetValue(service->GetOrderTitle(static_cast<int32_t>(i)));
+    }
+}
+
+void OrderPendingState::OnOrderCompleted() {
+    CriticModel& critic = Initializer();
+    const float serviceTime = critic.ServiceTime.Value();
+    const float fraction = serviceTime > 0.0f ? critic.LastServiceTime.Value() / serviceTime : 0.0f;
+    const int32_t rating = critic.Level.Rating(fraction);
+    SetTimerVisible(false);
+    critic.CanGetProducts.SetValue(false);
+    critic.CompletedOrdersCount.SetValue(critic.CompletedOrdersCount.Value() + 1);
+    if (const CriticOrderPtr& order = critic.CurrentOrder.Value()) order->Rating.SetValue(rating);
+    engine::Log::Info("Critic order " + std::to_string(critic.CompletedOrdersCount.Value()) + "/" +
+                      std::to_string(critic.AllOrders.Value().size()) + " served: " + std::to_string(rating) + " stars");
+    critic.Animator->EnterEatingAnimation();
+    _subState = SubState::Eating;
+    _elapsedTime = 0.0f;
+    critic.OrderCompleted.Emit();
+}
+
+void OrderPendingState::Unsubscribe() {
+    for (const CriticOrderPtr& order : _subscribed) order->Completed.RemoveListener<&OrderPendingState::OnOrderCompleted>(this);
+    _subscribed.clear();
+}
+
+void OrderPendingState::OnExit() {
+    CriticModel& critic = Initializer();
+    critic.IsAgentEnabled.SetValue(true);
+    critic.CanGetProducts.SetValue(false);
+    critic.CurrentOrder.SetValue(nullptr);
+    SetTimerVisible(false);
+    Unsubscribe();
+    _orders.clear();
+}
+
+// ---- result and leaving -----------------------------------------------------
+
+void ShowResultState::OnEnter() {
+    if (ServiceRestaurantCritic* service = Service()) service->ShowResultWindow();
+    Initializer().StateMachine.SetState<LeaveRestaurantState>();
+}
+
+LeaveRestaurantState::LeaveRestaurantState(CriticModel& critic)
+    : engine::State<CriticModel>(critic), _delay(critic.LeaveDelay()) {}
+
+void LeaveRestaurantState::OnEnter() {
+    CriticModel& critic = Initializer();
+    _elapsedTime = 0.0f;
+    _getUpPerformed = false;
+    ClearTableStack(critic);
+    critic.Animator->ExitSittingAnimation();
+    critic.LeavingStarted.Emit();
+    if (ServiceRestaurantCritic* service = Service()) service->InProgress.SetValue(false);
+}
+
+void LeaveRestaurantState::OnRun() {
+    CriticModel& critic = Initializer();
+    const float dt = Dt();
+    if (critic.ViewDefaultData) {
+        const float moment = std::clamp(dt * LerpViewPositionAndRotationSpeed, 0.0f, 1.0f);
+        if (engine::Transform* view = critic.ViewDefaultData->Transform.Get()) {
+            ::Core::Utils::TransformExtensions::LerpLocalPosition(*view, critic.ViewDefaultData->LocalPosition, moment);
+            ::Core::Utils::TransformExtensions::LerpLocalRotation(*view, critic.ViewDefaultData->LocalRotation, moment);
+        }
+    }
+    if (!_getUpPerformed) {
+        _elapsedTime += dt;
+        if (_elapsedTime >= _delay) {
+            critic.Destination.SetValue(critic.SpawnPosition);
+            _getUpPerformed = true;
+        }
+        return;
+    }
+    if (!critic.IsDestinationReached()) return;
+    critic.LeavingCompleted.Emit();
+    critic.StateMachine.SetState<DestroyCriticState>();
+}
+
+void DestroyCriticState::OnEnter() {
+    CriticModel& critic = Initializer();
+    if (ServiceRestaurantCritic* service = Service()) {
+        if (service->CurrentCritic.Value().Get() == &critic) service->CurrentCritic.SetValue(engine::Ref<CriticModel>());
+        service->InProgress.SetValue(false);
+    }
+    // A critic ended before leaving (a new invitation) leaves nothing on its table.
+    ClearTableStack(critic);
+    critic.DetachCellUnit();
+    engine::Engine::Current().Destroy(&critic.gameObject());
+}
+
+}  // namespace Modules::RestaurantCritic::States
