@@ -52,7 +52,8 @@ ServiceRestaurantCritic* Service() { return ServiceRestaurantCritic::Container()
 void UiCriticButtonModel::Awake() {
     Container().Attach(this);
     // A service that woke first is taken here; one waking later sets itself.
-    if (ServiceRestaurantCritic* service = Service()) Service.SetValue(engine::Ref<ServiceRestaurantCritic>(service));
+    if (ServiceRestaurantCritic* service = ServiceRestaurantCritic::Container().Resolve(true).Get())
+        Service.SetValue(engine::Ref<ServiceRestaurantCritic>(service));
 }
 
 void UiCriticButtonModel::OnDestroy() {

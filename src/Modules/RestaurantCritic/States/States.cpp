@@ -243,8 +243,10 @@ void LeaveRestaurantState::OnRun() {
 void DestroyCriticState::OnEnter() {
     CriticModel& critic = Initializer();
     if (ServiceRestaurantCritic* service = Service()) {
-        if (service->CurrentCritic.Value().Get() == &critic) service->CurrentCritic.SetValue(engine::Ref<CriticModel>());
+        // The visit ends before the critic leaves the service, so whatever follows the critic
+        // (the invitation button) sees no visit running.
         service->InProgress.SetValue(false);
+        if (service->CurrentCritic.Value().Get() == &critic) service->CurrentCritic.SetValue(engine::Ref<CriticModel>());
     }
     // A critic ended before leaving (a new invitation) leaves nothing on its table.
     ClearTableStack(critic);
