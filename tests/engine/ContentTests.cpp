@@ -116,6 +116,14 @@ public:
 };
 
 ENGINE_REGISTER_COMPONENT(Probe, "TestProbe");
+
+// A component that names a place by its transform.
+class PlaceProbe : public Behaviour {
+public:
+    Ref<Transform> place;
+    void Fields(FieldVisitor& v) override { v.Field("place", place); }
+};
+ENGINE_REGISTER_COMPONENT(PlaceProbe, "TestPlaceProbe");
 ENGINE_REGISTER_ASSET(ProbeAsset, "TestProbeAsset");
 
 const char* kFullFields = R"({
@@ -338,6 +346,21 @@ TEST_F(ContentTest, InstantiateCopiesFieldsRemapsInsideReferencesAndKeepsOutside
     EXPECT_FLOAT_EQ(copy.transform().position().z, 5);
     // Exact rotations survive the copy.
     EXPECT_EQ(p->rot, a->GetComponent<Probe>()->rot);
+}
+
+TEST_F(ContentTest, InstantiateRemapsATransformReferenceIntoTheCopyAndKeepsOneOutside) {
+    Boot();
+    auto& original = engine().CreateGameObject("Original");
+    auto& seat = engine().CreateGameObject("Seat");
+    seat.transform().SetParent(&original.transform(), false);
+    auto& outside = engine().CreateGameObject("Outside");
+    auto& inner = original.AddComponent<PlaceProbe>();
+    inner.place = &seat.transform();
+    auto& outer = seat.AddComponent<PlaceProbe>();
+    outer.place = &outside.transform();
+    GameObject& copy = Instantiate(original);
+    EXPECT_EQ(copy.GetComponent<PlaceProbe>()->place.Get(), copy.transform().GetChild(0));
+    EXPECT_EQ(copy.transform().GetChild(0)->gameObject().GetComponent<PlaceProbe>()->place.Get(), &outside.transform());
 }
 
 TEST_F(ContentTest, InstantiateOfATemplateKeepsActiveFlagsAndReturnsTheCounterpart) {

@@ -300,6 +300,10 @@ public:
     json Write(Object* target) override {
         if (!target) return nullptr;
         if (auto it = _ids.find(target); it != _ids.end()) return json{{"ref", it->second}};
+        // Transforms carry no id of their own: one in the tree is named by its object, which a
+        // transform field reads back as that object's transform.
+        if (auto* t = dynamic_cast<Transform*>(target))
+            if (auto it = _ids.find(&t->gameObject()); it != _ids.end()) return json{{"ref", it->second}};
         if (_external) {
             _external->push_back(target);
             return json{{"$ext", _external->size() - 1}};

@@ -394,6 +394,7 @@ TEST_F(CriticTest, AVisitAsATimeline) {
     EXPECT_GE(pause, 31) << "0.5 s, then the creation";
     EXPECT_LE(pause, 32);
     EXPECT_EQ(critic->CurrentOrder.Value(), nullptr);
+    EXPECT_LT(glm::distance(critic->ViewTransform()->position(), table->SittingPoint()->position()), 0.05f) << "seated";
     Step();
     const CriticOrderPtr first = critic->CurrentOrder.Value();
     ASSERT_NE(first, nullptr) << "the first order the frame after";
