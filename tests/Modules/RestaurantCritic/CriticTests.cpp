@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Analytics/ServiceZelAnalytics.h"
+#include "Modules/Ads/Rewarded/ServiceRewarded.h"
 #include "Modules/LevelsMap/CafeData.h"
 #include "Modules/LevelsMap/LevelsMapModel.h"
 #include "Modules/LevelsMap/UiCafeWindowModel.h"
@@ -27,6 +28,7 @@
 #include "Modules/RestaurantCritic/UiCriticButtonPresenter.h"
 #include "Modules/RestaurantCritic/UiCriticResultWindowPresenter.h"
 #include "Modules/RestaurantCritic/UiCriticRewardWindowModel.h"
+#include "Modules/RestaurantCritic/UiCriticRewardWindowPresenter.h"
 #include "Modules/RestaurantCritic/UiCriticTimerModel.h"
 #include "Modules/RestaurantCritic/UiCriticWindowView.h"
 #include "Modules/Stacking/StackingFixture.h"
@@ -89,7 +91,11 @@ protected:
         resultPresenter._model = result;
         resultPresenter._view = resultView;
         resultGo.SetActive(true);
-        reward = &Create("Reward").AddComponent<UiCriticRewardWindowModel>();
+        engine::GameObject& rewardGo = Create("Reward");
+        rewardGo.SetActive(false);
+        reward = &rewardGo.AddComponent<UiCriticRewardWindowModel>();
+        rewardGo.AddComponent<UiCriticRewardWindowPresenter>()._model = reward;
+        rewardGo.SetActive(true);
 
         engine::GameObject& playerGo = Create("Player");
         playerGo.transform().SetPosition({-8, 0, 8});
@@ -590,6 +596,62 @@ TEST_F(CriticButtonTest, APressDuringTheCooldownDoesNothingAndTheCooldownLabelFo
     (void)first;
 }
 
+TEST_F(CriticTest, TheCameraCueComesOneSecondAfterTheSpawnAndEndsWithTheCritic) {
+    MakeService({Level(2)});
+    int cues = 0;
+    auto count = engine::Listener<void()>::Fn([&] { ++cues; });
+    service->SpawnCritic();
+    Critic()->CameraOneShot.AddListener(count);
+    StepSeconds(0.95);
+    EXPECT_EQ(cues, 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(cues, 1);
+    service->SpawnCritic();
+    Critic()->CameraOneShot.AddListener(count);
+    StepSeconds(0.5);
+    service->SpawnCritic();  // the second critic goes before its cue
+    StepSeconds(0.6);
+    EXPECT_EQ(cues, 1);
+    StepSeconds(0.5);
+    EXPECT_EQ(cues, 1) << "only the third critic's cue is due, and nobody listens to it";
+}
+
+// Keeps the reward callback so a test decides whether and how often the advert pays.
+class HeldRewarded : public Modules::Ads::Rewarded::ServiceRewarded {
+public:
+    void Show(RewardCallback callback, const std::string& placementId) override {
+        held = std::move(callback);
+        placements.push_back(placementId);
+    }
+    RewardCallback held;
+    std::vector<std::string> placements;
+};
+
+TEST_F(CriticButtonTest, ThePaidRetryResetsTheCooldownAndSpawnsOncePerShowAndNotOnceTheButtonIsGone) {
+    MakeService({Level(2)});
+    MakeButton();
+    auto* rewarded = &Create("Rewarded").AddComponent<HeldRewarded>();
+    retry->_placementId = "CriticRetry";
+    ASSERT_TRUE(service->TrySpawnCritic());
+    service->DestroyCritic();
+    ASSERT_TRUE(action->InCooldown.Value());
+    retry->Clicked.Emit();
+    ASSERT_EQ(rewarded->placements, std::vector<std::string>{"CriticRetry"});
+    EXPECT_EQ(Critic(), nullptr) << "nothing before the advert pays";
+    const auto paid = rewarded->held;
+    paid("impression");
+    EXPECT_NE(Critic(), nullptr);
+    EXPECT_TRUE(action->InCooldown.Value()) << "reset, then started again by the spawn";
+    CriticModel* second = Critic();
+    paid("impression");
+    EXPECT_EQ(Critic(), second) << "one retry per show";
+    retry->Clicked.Emit();
+    const auto late = rewarded->held;
+    engine().DestroyImmediate(&retry->gameObject());
+    EXPECT_FALSE(late.IsAlive()) << "the payment is bound to the button, which is gone";
+    EXPECT_EQ(Critic(), second);
+}
+
 // ---- timers and windows -------------------------------------------------------------------
 
 TEST_F(CriticTest, TheHudTimerRoundsHalvesToEven) {
@@ -699,6 +761,9 @@ TEST_F(CriticClaimTest, AClaimAsATimeline) {
     EXPECT_EQ(reward->Data.Value()->NewLevel, 2);
     EXPECT_EQ(reward->Data.Value()->AdditiveIncomePercent, 25);
     EXPECT_EQ(reward->Data.Value()->LootReward.amount, 150);
+    reward->Close.Emit();
+    EXPECT_FALSE(reward->Visible.Value());
+    EXPECT_FALSE(map->Visible.Value()) << "closing the reward window closes the map";
     // Once paid, nothing pays again.
     result->Close.Emit();
     result->ClaimReward.Emit();
