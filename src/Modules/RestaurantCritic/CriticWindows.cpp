@@ -44,7 +44,10 @@ ServiceRestaurantCritic* Service() { return ServiceRestaurantCritic::Container()
 
 engine::Sprite* CurrencyIcon(const Looting::LootEntry& entry) {
     const Looting::LootableDefinition* currency = entry.type.Get();
-    return currency ? engine::Sprite::Find(currency->icon) : nullptr;
+    if (!currency) return nullptr;
+    // The currency names its picture, or else its text sprite stands for it.
+    engine::Sprite* icon = engine::Sprite::Find(currency->icon);
+    return icon ? icon : engine::Sprite::Find(currency->iconLabel);
 }
 
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {

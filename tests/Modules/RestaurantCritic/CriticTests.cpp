@@ -29,6 +29,7 @@
 #include "Modules/RestaurantCritic/UiCriticResultWindowPresenter.h"
 #include "Modules/RestaurantCritic/UiCriticRewardWindowModel.h"
 #include "Modules/RestaurantCritic/UiCriticRewardWindowPresenter.h"
+#include "Modules/RestaurantCritic/UiOrderResultPresenter.h"
 #include "Modules/RestaurantCritic/UiCriticTimerModel.h"
 #include "Modules/RestaurantCritic/UiCriticWindowView.h"
 #include "Modules/Stacking/StackingFixture.h"
@@ -239,6 +240,7 @@ protected:
     Modules::VisualNpc::ProgressionSpawnPoint* spawn = nullptr;
     Modules::RechargeableActions::RechargeableActionHandler* handler = nullptr;
     ServiceRestaurantCritic* service = nullptr;
+    std::unique_ptr<engine::Sprite> check, uncheck;
 };
 
 // ---- levels, percentages, ratings, labels -----------------------------------------
@@ -720,6 +722,42 @@ TEST_F(CriticTest, TheResultCountsOnlyTheTotalAndEveryOrderMustBeServed) {
     }
     resultView->Fill({}, 1);  // a requirement of 0 reads as an empty bar
     EXPECT_TRUE(resultView->MinRatingReached.Value());
+}
+
+TEST_F(CriticTest, AResultRowShowsStarsAgainstTheRequirementAndNoIconForAnOrderWithoutLines) {
+    engine::GameObject& go = Create("Row");
+    go.SetActive(false);
+    auto& row = go.AddComponent<UiOrderResultModel>();
+    auto& rowView = go.AddComponent<UiOrderResultView>();
+    auto& presenter = go.AddComponent<UiOrderResultPresenter>();
+    presenter._model = &row;
+    presenter._view = &rowView;
+    rowView._currentRatingOutput = &Create("Current").AddComponent<engine::Text>();
+    rowView._minRatingOutput = &Create("Min").AddComponent<engine::Text>();
+    rowView._progressBar = &Create("Bar").AddComponent<engine::Image>();
+    rowView._checkIcon = &Create("Check").AddComponent<engine::Image>();
+    rowView._productIcon = &Create("Icon").AddComponent<engine::Image>();
+    check = std::make_unique<engine::Sprite>();
+    uncheck = std::make_unique<engine::Sprite>();
+    rowView._check = check.get();
+    rowView._uncheck = uncheck.get();
+    go.SetActive(true);
+    struct Case {
+        int32_t rating, required;
+        const char* current;
+        const char* min;
+        float fill;
+        bool checked;
+    };
+    for (const Case c : {Case{2, 1, "2", "/1", 1.0f, true}, Case{0, 1, "0", "/1", 0.0f, false}, Case{1, 2, "1", "/2", 0.5f, false},
+                         Case{0, 0, "0", "/0", 0.0f, true}}) {
+        row.Data.SetValue(OrderResultData{"Starter", c.rating, c.required, engine::Ref<engine::Sprite>()});
+        EXPECT_EQ(rowView._currentRatingOutput->text, c.current);
+        EXPECT_EQ(rowView._minRatingOutput->text, c.min);
+        EXPECT_FLOAT_EQ(rowView._progressBar->fillAmount, c.fill) << c.rating << "/" << c.required;
+        EXPECT_EQ(rowView._checkIcon->sprite.Get(), c.checked ? check.get() : uncheck.get());
+        EXPECT_FALSE(rowView._productIcon->gameObject().activeSelf()) << "no line, no icon";
+    }
 }
 
 // ---- the claim ----------------------------------------------------------------------------
