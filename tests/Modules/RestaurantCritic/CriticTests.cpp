@@ -16,6 +16,7 @@
 #include "Modules/Looting/LootableDefinition.h"
 #include "Modules/Looting/ServiceInventory.h"
 #include "Modules/Player/ModelPlayer.h"
+#include "Modules/Pointers/PointerDefinition.h"
 #include "Modules/Progression/ProgressionNode.h"
 #include "Modules/RechargeableActions/RechargeableActionDefinition.h"
 #include "Modules/RechargeableActions/RechargeableActionHandler.h"
@@ -54,9 +55,12 @@ protected:
               dir.Write("templates/Critic.json", R"({"name": "Critic", "components": [
                 {"type": "NavMeshAgent", "id": "agent", "fields": {"speed": 3}},
                 {"type": "CriticModel", "id": "model", "fields": {"_defaultSpeed": 3, "_navMeshAgent": {"ref": "agent"}, "_viewTransform": {"ref": "view"}}},
-                {"type": "CriticView", "id": "bubble"},
+                {"type": "CriticView", "id": "bubble", "fields": {"_pointer": {"asset": "critic_pointer"}}},
                 {"type": "CriticPresenter", "fields": {"_model": {"ref": "model"}, "_view": {"ref": "bubble"}}}],
                 "children": [{"name": "View", "id": "view"}]})");
+              dir.Write("templates/Marker.json", R"({"name": "Marker", "components": [{"type": "MeshPointer", "fields": {"pulseAmplitude": 0}}]})");
+              dir.Write("assets/critic_pointer.json",
+                        R"({"type": "PointerDefinition", "id": "critic_pointer", "fields": {"prefab": {"template": "Marker"}}})");
           }) {
         auto& ground = Create("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
@@ -111,6 +115,7 @@ protected:
     }
     ~CriticTest() override {
         engine().DestroyAll();
+        Modules::Pointers::PointerDefinition::Pointers().clear();
         nodes.clear();
     }
 
@@ -505,6 +510,24 @@ TEST_F(CriticTest, WithoutACurrentOrderTheTableTakesNothing) {
     critic->CanGetProducts.SetValue(true);  // as if a stale wait had opened it
     trigger->ServeOne();
     EXPECT_EQ(playerStack->Count.Value(), 2);
+}
+
+TEST_F(CriticTest, AnOrdersPointerGoesWhenTheOrderCompletesOrTheCriticGoes) {
+    MakeService({Level(2, 120, 1)});
+    const auto pointed = [&] { return Modules::Pointers::PointerDefinition::Pointers().contains(table->UIWorldPoint()); };
+    Carry(burger, 1);
+    service->SpawnCritic();
+    CriticModel* critic = Critic();
+    StepUntil([&] { return critic->CurrentOrder.Value() != nullptr; });
+    EXPECT_TRUE(pointed());
+    EnterZone();
+    StepUntil([&] { return critic->CompletedOrdersCount.Value() == 1; });
+    EXPECT_FALSE(pointed()) << "completed";
+    StepUntil([&] { return critic->CurrentOrder.Value() != critic->AllOrders.Value()[0]; });
+    EXPECT_TRUE(pointed()) << "the next order";
+    service->DestroyCritic();
+    Step();
+    EXPECT_FALSE(pointed()) << "the critic is gone";
 }
 
 // ---- the invitation button --------------------------------------------------------------
