@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Level 2's food conveyor (Current stored as 1). The run takes rolled sushi from the pass tray
+# into both feeders; the belt carries them past the seats, seated customers eat, pay into the
+# seats' coin stacks and leave, and each finished order applies its happiness to the global value
+# (the happiness bar moves). The player collects the coin stacks.
+set -u
+bin="$1"; src="$2"
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$bin" --headless --seed 1 --frames 5 --data-dir "$work/data" --content "$src/content" >/dev/null 2>&1 || fail "the first run failed"
+python3 - "$work/data/preferences.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("insert or replace into prefs (key, kind, value) values ('Current', 1, 1)")
+db.commit()
+PY
+"$bin" --headless --seed 1 --seconds 95 --data-dir "$work/data" --content "$src/content" \
+  --input "$src/content/scripts/conveyor.jsonl" --log-level info --dump-state "$work/end.json" >"$work/out" 2>&1 \
+  || { cat "$work/out"; fail "the run failed"; }
+if grep -E '^\[(warning|exception|error)\]' "$work/out"; then fail "the run logged a problem"; fi
+
+count() { grep -c "$1" "$work/out"; }
+[ "$(count 'Customer spawned: food_conveyor (')" -ge 4 ] || fail "fewer than 4 conveyor customers came"
+[ "$(count 'Customer left: food_conveyor (')" -ge 2 ] || fail "fewer than 2 conveyor customers left"
+[ "$(count 'Happiness applied: ')" -ge 2 ] || fail "happiness was applied fewer than twice"
+python3 - "$work/out" <<'PY' || fail "the global happiness did not move"
+import re, sys
+moves = [(float(a), float(b)) for a, b in re.findall(r"global (\d+\.\d+) -> (\d+\.\d+)", open(sys.argv[1]).read())]
+if not any(a != b for a, b in moves): sys.exit("no move in %r" % moves)
+PY
+
+python3 - "$work/data" "$work/end.json" <<'PY' || fail "the save, the analytics or the dump do not show the conveyor's coins"
+import json, sqlite3, sys
+data, dump = sys.argv[1], sys.argv[2]
+prefs = dict(sqlite3.connect(data + "/preferences.db").execute("select key, value from prefs"))
+if prefs.get("Current") != 1: sys.exit("Current is %r" % prefs.get("Current"))
+soft = int(prefs.get("__inventory_soft", 0))
+gets = []
+for text in open(data + "/analytics.jsonl"):
+    line = json.loads(text)
+    if line["call"] == "ResourceFlowEvent" and line["args"]["flowType"] == "Source":
+        gets.append(line["args"])
+if not gets: sys.exit("no coins received")
+if gets[-1]["finalAmount"] != soft or soft <= 0: sys.exit("the wallet %d is not the last receipt %r" % (soft, gets[-1]))
+doc = json.load(open(dump))
+if not any(s["name"] == "Level2" for s in doc["scenes"]): sys.exit("not in Level 2")
+PY
+echo "conveyor: ok"
