@@ -100,6 +100,8 @@ struct WorldImpl {
     PairFilter filter;
 
     std::vector<std::unique_ptr<Node>> nodes;
+    // Released nodes, reused by the next object: a pooled object that comes back allocates none.
+    std::vector<std::unique_ptr<Node>> spare;
     std::vector<Node*> dirty;
     const Node* suppressed = nullptr;  // the node whose pose the world is writing back
     std::vector<Rigidbody*> bodies;    // in the world, by registration order
@@ -214,7 +216,17 @@ void PhysicsWorld::SetGravity(const glm::vec3& value) {
 Node& PhysicsWorld::NodeOf(WorldImpl& w, GameObject& go) {
     Transform& t = go.transform();
     if (t._physicsNode) return *t._physicsNode;
-    auto node = std::make_unique<Node>();
+    std::unique_ptr<Node> node;
+    if (!w.spare.empty()) {
+        node = std::move(w.spare.back());
+        w.spare.pop_back();
+        std::vector<Collider*> colliders = std::move(node->colliders);
+        colliders.clear();
+        *node = Node{};
+        node->colliders = std::move(colliders);
+    } else {
+        node = std::make_unique<Node>();
+    }
     node->world = &w;
     node->gameObject = &go;
     node->transform = &t;
@@ -243,6 +255,7 @@ void PhysicsWorld::ReleaseNodeIfEmpty(WorldImpl& w, Node& node) {
     const size_t slot = node.slot;
     std::swap(w.nodes[slot], w.nodes.back());
     w.nodes[slot]->slot = slot;
+    w.spare.push_back(std::move(w.nodes.back()));
     w.nodes.pop_back();
 }
 

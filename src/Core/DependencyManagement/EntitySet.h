@@ -14,12 +14,12 @@
 // twice, whichever member goes; members added during a walk are not visited by it; walks may
 // nest. A member destroyed without leaving is skipped by walks (it stays counted until it is
 // removed or the set is cleared).
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
-#include <unordered_set>
 #include <vector>
 
 #include "Core/MVVM/SnapshotListenerList.h"
@@ -109,7 +109,7 @@ public:
     void Add(T* item) {
         engine::Ref<T> ref(item);
         if (!ref.Anchor()) return;
-        if (!_data.insert(ref.Anchor().get()).second) return;
+        if (!InsertAnchor(ref.Anchor().get())) return;
         _list.push_back(std::move(ref));
         Notify();
     }
@@ -117,7 +117,7 @@ public:
     // Removes a member and notifies; false, without notifying, for a non-member.
     bool Remove(T* item) {
         engine::Ref<T> ref(item);
-        if (!ref.Anchor() || _data.erase(ref.Anchor().get()) == 0) return false;
+        if (!ref.Anchor() || !EraseAnchor(ref.Anchor().get())) return false;
         size_t position = 0;
         while (position < _list.size() && !(_list[position] == ref)) ++position;
         if (position < _list.size()) {
@@ -145,7 +145,8 @@ public:
 
     bool Contains(const T* item) const {
         if (!item) return false;
-        return _data.contains(engine::Ref<T>(const_cast<T*>(item)).Anchor().get());
+        const void* anchor = engine::Ref<T>(const_cast<T*>(item)).Anchor().get();
+        return std::binary_search(_data.begin(), _data.end(), anchor);
     }
     int Count() const { return static_cast<int>(_list.size()); }
     bool IsReadOnly() const { return false; }
@@ -187,7 +188,21 @@ private:
         _onUpdate.ForEach([&](const ChangeListener& l) { l(copy); });
     }
 
-    std::unordered_set<const void*> _data;  // liveness anchors of the members
+    // Liveness anchors of the members, sorted. A vector keeps its capacity, so a pooled member
+    // that leaves and comes back allocates nothing.
+    std::vector<const void*> _data;
+    bool InsertAnchor(const void* anchor) {
+        auto at = std::lower_bound(_data.begin(), _data.end(), anchor);
+        if (at != _data.end() && *at == anchor) return false;
+        _data.insert(at, anchor);
+        return true;
+    }
+    bool EraseAnchor(const void* anchor) {
+        auto at = std::lower_bound(_data.begin(), _data.end(), anchor);
+        if (at == _data.end() || *at != anchor) return false;
+        _data.erase(at);
+        return true;
+    }
     Members _list;                          // members in order of addition
     MVVM::SnapshotListenerList<void(const Members&)> _onUpdate;
     Cursor* _cursors = nullptr;             // walks in progress
