@@ -15,15 +15,15 @@ db = sqlite3.connect(sys.argv[1])
 db.execute("insert or replace into prefs (key, kind, value) values ('Current', 1, 1)")
 db.commit()
 PY
-"$bin" --headless --seed 1 --seconds 95 --data-dir "$work/data" --content "$src/content" \
+"$bin" --headless --seed 1 --seconds 100 --data-dir "$work/data" --content "$src/content" \
   --input "$src/content/scripts/conveyor.jsonl" --log-level info --dump-state "$work/end.json" >"$work/out" 2>&1 \
   || { cat "$work/out"; fail "the run failed"; }
 if grep -E '^\[(warning|exception|error)\]' "$work/out"; then fail "the run logged a problem"; fi
 
 count() { grep -c "$1" "$work/out"; }
 [ "$(count 'Customer spawned: food_conveyor (')" -ge 4 ] || fail "fewer than 4 conveyor customers came"
-[ "$(count 'Customer left: food_conveyor (')" -ge 2 ] || fail "fewer than 2 conveyor customers left"
-[ "$(count 'Happiness applied: ')" -ge 2 ] || fail "happiness was applied fewer than twice"
+[ "$(count 'Customer left: food_conveyor (')" -ge 6 ] || fail "fewer than 6 conveyor customers left"
+[ "$(count 'Happiness applied: ')" -ge 6 ] || fail "happiness was applied fewer than 6 times"
 python3 - "$work/out" <<'PY' || fail "the global happiness did not move"
 import re, sys
 moves = [(float(a), float(b)) for a, b in re.findall(r"global (\d+\.\d+) -> (\d+\.\d+)", open(sys.argv[1]).read())]
@@ -45,5 +45,8 @@ if not gets: sys.exit("no coins received")
 if gets[-1]["finalAmount"] != soft or soft <= 0: sys.exit("the wallet %d is not the last receipt %r" % (soft, gets[-1]))
 doc = json.load(open(dump))
 if not any(s["name"] == "Level2" for s in doc["scenes"]): sys.exit("not in Level 2")
+objects = {o["path"]: o for s in doc["scenes"] for o in s["objects"]}
+service = next(c for c in objects["CustomersHappiness"]["components"] if c["type"] == "ServiceCustomersHappiness")
+if abs(service["properties"]["GlobalHappiness"] - 0.5) < 1e-3: sys.exit("the global happiness ends at its default")
 PY
 echo "conveyor: ok"
