@@ -2,7 +2,8 @@
 # Level 2's food conveyor (Current stored as 1). The run takes rolled sushi from the pass tray
 # into both feeders; the belt carries them past the seats, seated customers eat, pay into the
 # seats' coin stacks and leave, and each finished order applies its happiness to the global value
-# (the happiness bar moves). The player collects the coin stacks.
+# (the happiness bar moves). The player collects the coin stacks. The tea stand's line (the
+# alternate vending copy) is served by its cashier meanwhile.
 set -u
 bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -24,6 +25,8 @@ count() { grep -c "$1" "$work/out"; }
 [ "$(count 'Customer spawned: food_conveyor (')" -ge 4 ] || fail "fewer than 4 conveyor customers came"
 [ "$(count 'Customer left: food_conveyor (')" -ge 6 ] || fail "fewer than 6 conveyor customers left"
 [ "$(count 'Happiness applied: ')" -ge 6 ] || fail "happiness was applied fewer than 6 times"
+# The tea stand is the alternate vending copy: its line comes and goes beside the conveyor.
+[ "$(count 'Customer left: customer_vending_alt (')" -ge 1 ] || fail "no tea-stand customer left"
 python3 - "$work/out" <<'PY' || fail "the global happiness did not move"
 import re, sys
 moves = [(float(a), float(b)) for a, b in re.findall(r"global (\d+\.\d+) -> (\d+\.\d+)", open(sys.argv[1]).read())]
