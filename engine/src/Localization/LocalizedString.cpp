@@ -12,13 +12,34 @@ LocalizedString& LocalizedString::operator=(const LocalizedString& other) {
     const bool changed = table != other.table || key != other.key;
     table = other.table;
     key = other.key;
+    _variables = other._variables;
     if (changed && _settings && !_settingsLife.expired()) OnLocaleChanged(_settings->selectedLocale());
     return *this;
 }
 
 LocalizedString::~LocalizedString() { Unfollow(); }
 
-std::string LocalizedString::GetLocalizedString() const { return LocalizationSettings::Current().GetString(table, key); }
+std::string LocalizedString::GetLocalizedString() const {
+    return Substitute(LocalizationSettings::Current().GetString(table, key));
+}
+
+void LocalizedString::SetVariable(std::string_view name, std::string_view value) {
+    for (auto& [n, v] : _variables)
+        if (n == name) {
+            v.assign(value);
+            return;
+        }
+    _variables.emplace_back(std::string(name), std::string(value));
+}
+
+std::string LocalizedString::Substitute(std::string text) const {
+    for (const auto& [name, value] : _variables) {
+        const std::string token = "{" + name + "}";
+        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+            text.replace(at, token.size(), value);
+    }
+    return text;
+}
 
 std::string LocalizedString::GetLocalizedStringArgs(std::span<const FormatArg> args) const {
     return LocalizationSettings::Current().GetString(table, key, args);

@@ -8,7 +8,12 @@
 // Followers (AddStringChanged) get the text at once and again after every change of locale,
 // until they are removed or this entry goes away. Copies carry the table and key, not the
 // followers. In content: {"table": "Interface", "key": "upgrade.title"}.
+//
+// Named variables: SetVariable("amount", "120") makes every "{amount}" of the text read "120"
+// (copies carry them; a text without the name is unchanged, and an unset name stays as written).
 #include <memory>
+#include <utility>
+#include <vector>
 #include <span>
 #include <string>
 
@@ -30,7 +35,7 @@ public:
 
     LocalizedString() = default;
     LocalizedString(std::string table, std::string key) : table(std::move(table)), key(std::move(key)) {}
-    LocalizedString(const LocalizedString& other) : table(other.table), key(other.key) {}
+    LocalizedString(const LocalizedString& other) : table(other.table), key(other.key), _variables(other._variables) {}
     LocalizedString& operator=(const LocalizedString& other);
     ~LocalizedString();
 
@@ -53,6 +58,12 @@ public:
         return GetLocalizedStringArgs(items);
     }
 
+    // Sets (or replaces) one named variable.
+    void SetVariable(std::string_view name, std::string_view value);
+    const std::vector<std::pair<std::string, std::string>>& Variables() const { return _variables; }
+    // `text` with each "{name}" of the variables replaced by its value.
+    std::string Substitute(std::string text) const;
+
     // Calls the listener at once with the text, then after each change of locale. Adding a
     // listener already following does nothing.
     void AddStringChanged(const ChangeListener& listener);
@@ -63,6 +74,7 @@ private:
     void OnLocaleChanged(const Locale& locale);
     void Unfollow();
 
+    std::vector<std::pair<std::string, std::string>> _variables;
     ListenerList<void(const std::string&)> _followers;
     LocalizationSettings* _settings = nullptr;  // while followed
     std::weak_ptr<const void> _settingsLife;
