@@ -1,5 +1,5 @@
 #pragma once
-// On the player, a single service: when the player stands still (walking speed below 0.1), every
+// On the player (its walker unless another is named), a single service: when the player stands still (walking speed below 0.1), every
 // world offer within `lootRadius` not yet opened during this approach opens; one opened offer
 // leaves the list per frame once it is gone or out of reach, so it can open again later.
 #include <vector>

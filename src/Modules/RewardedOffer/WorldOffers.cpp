@@ -263,6 +263,8 @@ void RewardedBundleActivator::Fields(engine::FieldVisitor& v) {
 }
 
 void RewardedBundleActivator::Awake() {
+    // The player's own walker unless another is named.
+    if (!walker) walker = gameObject().GetComponent<Navigation::NMWalkComponent>();
     Container.Attach(this);
     _pending.reserve(8);
 }
