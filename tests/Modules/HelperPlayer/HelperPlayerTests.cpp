@@ -240,7 +240,7 @@ TEST_F(HelperTest, TheSuperWorkerOfferFollowsADespawnUnlessTheProductIsOwnedOrNo
     auto popupData = std::make_unique<PurchasePopupDataContainer>();
     popupData->data.Definition = product.get();
     auto& popup = Create("Popup").AddComponent<UiPurchasesPopup>();
-    popup.chanceType = 2;  // never by chance: only the first offer shows
+    popup._showPopupChanceType = static_cast<ShowPopupChanceType>(2);  // never by chance: only the first offer shows
     service->_workDuration = {1, 1};
     struct Case {
         const char* name;
