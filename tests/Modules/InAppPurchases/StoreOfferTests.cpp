@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Modules/InAppPurchases/InAppPurchaseService.h"
+#include "Modules/InAppPurchases/ShowStoreOfferOnNodeLevel.h"
+#include "Modules/InAppPurchases/ShowStoreOfferOnStart.h"
 #include "Modules/InAppPurchases/StoreOfferButtonsModel.h"
 #include "Modules/InAppPurchases/StoreOffersContainer.h"
 #include "Modules/InAppPurchases/StoreOffersUtil.h"
@@ -110,6 +112,39 @@ TEST_F(StoreOfferTest, ClosingLeavesAHudButtonButTheCloseAfterAPurchaseDoesNot) 
     EXPECT_EQ(nlohmann::json::parse(Stored())["OfferGuids"], nlohmann::json::array());
     Step();
     EXPECT_EQ(StoreOffersUtil::PopupModels().begin(), StoreOffersUtil::PopupModels().end()) << "the popup is destroyed";
+}
+
+TEST_F(StoreOfferTest, TheFirstStartShowsNoOfferAndANodeLevelOfferUsesUpTheRunsShow) {
+    auto makeStart = [&] {
+        engine::GameObject& go = Create("start offer");
+        go.SetActive(false);
+        auto& start = go.AddComponent<ShowStoreOfferOnStart>();
+        start._node = root;
+        start._loadOffersType = LoadOffersType::Local;
+        start._localOffers = {offers[1].get()};
+        go.SetActive(true);
+        return &go;
+    };
+    engine().DestroyImmediate(makeStart());
+    StepSeconds(0.1);
+    engine::GameObject* start = makeStart();
+    StepSeconds(1);
+    EXPECT_EQ(engine().preferences().GetInt(ShowStoreOfferOnStart::IsFirstLaunchPath, -1), 0);
+    EXPECT_EQ(StoreOffersUtil::ShowCount(), 0) << "the very first start shows nothing";
+    engine().DestroyImmediate(start);
+
+    // A node already at its target level shows its offer at once, which uses up the run's one show.
+    engine::GameObject& nodeLevel = Create("node offer");
+    nodeLevel.SetActive(false);
+    auto& rule = nodeLevel.AddComponent<ShowStoreOfferOnNodeLevel>();
+    rule._offerDefinition = offers[0].get();
+    rule._targetLevel = 0;
+    nodeLevel.SetActive(true);
+    EXPECT_EQ(StoreOffersUtil::ShowCount(), 1);
+    EXPECT_TRUE(rule.OfferPerformed.Value());
+    makeStart();
+    StepSeconds(1);
+    EXPECT_EQ(StoreOffersUtil::ShowCount(), 1) << "one offer a run";
 }
 
 }  // namespace
