@@ -1,6 +1,7 @@
 #include "Modules/Customers/CustomerCounterUtil.h"
 
 #include "Modules/Customers/FoodConveyor/ServiceCustomerFoodConveyorSpawner.h"
+#include "Modules/VisualNpc/ServiceVisualNpc.h"
 #include "engine/Format.h"
 
 namespace Modules::Customers {
@@ -11,7 +12,10 @@ void CustomerCounterUtil::AddSources(Counts& counts) {
         counts.current += conveyor->CurrentCustomers();
         counts.maximum += conveyor->MaxCustomersForView();
     }
-    // The ambient visitors add their term here once they exist.
+    if (VisualNpc::ServiceVisualNpc* visitors = VisualNpc::ServiceVisualNpc::Container().Resolve(true).Get()) {
+        counts.current += visitors->CurrentCount.Value();
+        counts.maximum += visitors->MaxCountForView();
+    }
 }
 
 CustomerCounterUtil::Counts CustomerCounterUtil::Count() {

@@ -1,8 +1,8 @@
 #pragma once
 // The restaurant's "{current} / {maximum}" guest counter: each guest source that is registered
 // adds its live guests and its room for them; a missing source adds 0, so with none it reads
-// "0 / 0". The sources (the food-conveyor spawner; the ambient visitors to come) add their terms in
-// AddSources as they come; each is resolved at every call, with an empty result allowed.
+// "0 / 0". The sources (the food-conveyor spawner and the ambient visitors) add their terms in
+// AddSources; each is resolved at every call, with an empty result allowed.
 #include <string>
 
 namespace Modules::Customers {

@@ -1,0 +1,81 @@
+#pragma once
+// An ambient visitor: created by a spawn request with its one activity state, it walks to its
+// spot, does its activity, walks back to where it appeared and is destroyed there.
+//
+// Choices:
+//  - A walk leg (to the spot, to the next path point, home) unfinished after LegTimeout seconds of
+//    game time is given up: outbound the activity turns home, homebound the visitor is destroyed
+//    where it stands (one warning each). LegTimedOut tells the activity.
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "Core/MVVM/AViewModel.h"
+#include "Core/MVVM/ObservableData.h"
+#include "Core/MVVM/PropertyVisitor.h"
+#include "Core/Utils/TransformDefaultData.h"
+#include "Modules/VisualNpc/DestroyNpcState.h"
+#include "Modules/VisualNpc/VisualNpcAnimator.h"
+#include "engine/Animation/Animator.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Object.h"
+#include "engine/StateMachine.h"
+#include "engine/Transform.h"
+
+namespace Modules::VisualNpc {
+
+class ModelVisualNpc : public ::Core::MVVM::AViewModel {
+public:
+    static constexpr float LegTimeout = 30.0f;  // seconds of game time
+
+    float _distanceToReact = 0.5f;  // metres
+    float _defaultSpeed = 3.0f;     // metres per second
+    engine::Ref<engine::Animator> _animator;
+    engine::Ref<engine::Transform> _viewTransform;
+    engine::Ref<engine::NavMeshAgent> _navMeshAgent;
+
+    engine::StateMachine StateMachine;
+    std::unique_ptr<VisualNpcAnimator> Animator;
+    std::unique_ptr<::Core::Utils::TransformDefaultData> ViewDefaultData;
+    ::Core::MVVM::ObservableData<glm::vec3> Destination{glm::vec3(0.0f)};
+    ::Core::MVVM::ObservableData<float> Speed{0.0f};
+    ::Core::MVVM::ObservableData<bool> IsStopped{false};
+
+    float DistanceToReact() const { return _distanceToReact; }
+    glm::vec3 Velocity() const;
+    float NormalizedMagnitude() const { return glm::length(Velocity()) > 0.00001f ? 1.0f : 0.0f; }
+    float DistanceToDestination();
+    bool IsDestinationReached() { return DistanceToDestination() <= _distanceToReact; }
+    // The current walk leg has run past LegTimeout.
+    bool LegTimedOut() const { return _legTime > LegTimeout; }
+    glm::vec3 SpawnPosition() const { return _spawnPosition; }
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Properties(::Core::MVVM::PropertyVisitor& v) override;
+    void Update() override;
+    void OnDestroy() override;
+
+    template <class TState>
+    void Init(std::unique_ptr<TState> state) {
+        InitOnce();
+        StateMachine = engine::StateMachine();
+        StateMachine.SetTransitionsEnabled(false);
+        StateMachine.AddStates(std::make_unique<DestroyNpcState>(*this), std::move(state));
+        StateMachine.template SetState<TState>();
+    }
+    void GoDestroy();
+
+private:
+    void InitOnce();
+    void OnStopped(const bool& stopped);
+    void OnDestination(const glm::vec3& destination);
+    void OnSpeed(const float& speed);
+
+    bool _initialized = false;
+    bool _suppressFirstDestinationListenerInvocation = true;
+    float _legTime = 0.0f;
+    glm::vec3 _spawnPosition{0.0f};
+};
+
+}  // namespace Modules::VisualNpc

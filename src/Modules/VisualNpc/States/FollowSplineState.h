@@ -1,0 +1,39 @@
+#pragma once
+// A visitor on a stroll: visits 16 points of its path's spline in order (never the spline's end)
+// and walks straight home.
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "Modules/Navigation/SplinePoints.h"
+#include "Modules/Navigation/UnitSplineContainer.h"
+#include "engine/Object.h"
+#include "engine/StateBase.h"
+
+namespace Modules::VisualNpc {
+
+class ModelVisualNpc;
+
+class FollowSplineState : public engine::StateBase {
+public:
+    static constexpr int PointCount = 16;
+
+    explicit FollowSplineState(ModelVisualNpc& visitor);
+    engine::Ref<ModelVisualNpc> Initializer;
+    const Navigation::SplinePoints* Points() const { return _splinePoints.get(); }
+    bool IsRouteCompleted() const { return _isRouteCompleted; }
+
+    void OnEnter() override;
+    void OnRun() override;
+    void OnExit() override;
+
+private:
+    void GoBack();
+
+    engine::Ref<Navigation::UnitSplineContainer> _unitSpline;
+    std::unique_ptr<Navigation::SplinePoints> _splinePoints;
+    glm::vec3 _startPosition{0.0f};
+    bool _isRouteCompleted = false;
+};
+
+}  // namespace Modules::VisualNpc

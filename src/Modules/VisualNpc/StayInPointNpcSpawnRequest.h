@@ -1,0 +1,28 @@
+#pragma once
+// One visitor stands at a free idle point for a while.
+#include "Core/Utils/FloatRange.h"
+#include "Modules/VisualNpc/VisualNpcPrefabs.h"
+#include "Modules/VisualNpc/VisualNpcSpawnRequest.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Object.h"
+
+namespace Modules::VisualNpc {
+
+class StayInPointNpcSpawnRequest : public VisualNpcSpawnRequest {
+public:
+    engine::Ref<VisualNpcPrefabs> _randomNpc;
+    ::Core::Utils::FloatRange _randomStayDuration{2, 5};
+
+    int32_t NpcCount() const override { return 1; }
+    bool CanSpawn() override;
+    void SpawnBehaviour() override;
+    bool HasSources() const override;
+
+    void Fields(engine::FieldVisitor& v) override {
+        VisualNpcSpawnRequest::Fields(v);
+        v.Field("_randomNpc", _randomNpc);
+        v.Field("_randomStayDuration", _randomStayDuration);
+    }
+};
+
+}  // namespace Modules::VisualNpc
