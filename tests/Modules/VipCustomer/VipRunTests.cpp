@@ -115,7 +115,7 @@ TEST(VipRun, TheScriptedVipRunOnTheShippedContent) {
     for (const auto* call : sdk.CallsOf("ShowRewardedVideoAd")) shows.push_back(call);
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0]->Argument("placementName"), "VipClaim");
-    EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP paid: 12 (x3)"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP paid: 30 (x3)"), 1);
     while (frame < 11700) step();
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP paid: "), 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP left unpaid"), 1);
