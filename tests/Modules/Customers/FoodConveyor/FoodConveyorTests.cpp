@@ -11,6 +11,8 @@
 #include "Modules/Customers/FoodConveyor/ServiceCustomerFoodConveyorSpawner.h"
 #include "Modules/Customers/Happiness/ServiceCustomersHappiness.h"
 #include "Modules/Stacking/StackingFixture.h"
+#include "Modules/VisualNpc/ModelVisualNpc.h"
+#include "Modules/VisualNpc/ServiceVisualNpc.h"
 #include "engine/BoxCollider.h"
 #include "engine/Splines/SplineContainer.h"
 
@@ -136,6 +138,22 @@ TEST_F(FoodConveyorTest, TheCounterReadsSeatedCustomersAgainstSeatsAndQueue) {
         EXPECT_GE(c.Get()->OrderAmount.Value(), 3);
         EXPECT_LE(c.Get()->OrderAmount.Value(), 4);
     }
+}
+
+TEST_F(FoodConveyorTest, TheCounterAddsTheAmbientVisitorsAndTheirMaximum) {
+    std::vector<ModelFoodConveyorSeat*> seats;
+    for (int i = 0; i < 4; ++i) seats.push_back(&MakeSeat(nullptr));
+    auto& spawner = MakeSpawner(2);
+    spawner.timer.minCooldown = 0.0f;
+    MakePoint();
+    happiness->GlobalHappiness.SetValue(0.5f);  // 3 belt customers
+    for (int i = 0; i < 10; ++i) Step();
+    ASSERT_EQ(spawner.CurrentCustomers(), 3);
+    auto& visitors = Create("Visitors").AddComponent<Modules::VisualNpc::ServiceVisualNpc>();
+    visitors.CurrentSettings.SetValue(Modules::VisualNpc::SpawnNpcSettings{});  // at most 8
+    EXPECT_EQ(Modules::Customers::CustomerCounterUtil::BuildCounterString(), "3 / 14");
+    for (int i = 0; i < 2; ++i) visitors.Register(Create("Visitor").AddComponent<Modules::VisualNpc::ModelVisualNpc>());
+    EXPECT_EQ(Modules::Customers::CustomerCounterUtil::BuildCounterString(), "5 / 14");
 }
 
 TEST_F(FoodConveyorTest, TheBeltFeedsThePassingSlotOnceAndSeatsTakeTheLowestSlotFirst) {
