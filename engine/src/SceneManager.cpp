@@ -1,5 +1,7 @@
 #include "engine/SceneManager.h"
 
+#include <filesystem>
+
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
@@ -46,16 +48,27 @@ SceneLoadOperation SceneManager::LoadSceneAsync(int buildIndex) {
     return SceneLoadOperation(state);
 }
 
+SceneLoadOperation SceneManager::LoadSceneFileAsync(std::string path) {
+    auto state = std::make_shared<SceneLoadState>();
+    state->path = std::move(path);
+    _pending.push_back(state);
+    return SceneLoadOperation(state);
+}
+
 void SceneManager::ProcessLoads() {
     if (_pending.empty()) return;
     _running.swap(_pending);
     for (auto& load : _running) {
         Content* content = _engine.content();
-        if (!content || load->buildIndex < 0 || load->buildIndex >= content->sceneCount()) {
+        const bool byFile = !load->path.empty();
+        const bool known = content && (byFile ? content->HasSceneFile(load->path)
+                                              : load->buildIndex >= 0 && load->buildIndex < content->sceneCount());
+        if (!known) {
             // Refused before anything unloads: the current scenes stay.
-            load->error = content ? Format("no scene with build index {0} (the build lists {1})", load->buildIndex,
-                                           content->sceneCount())
-                                  : std::string("no content is loaded");
+            load->error = !content ? std::string("no content is loaded")
+                          : byFile ? Format("no scene file {0} in the content folder", load->path)
+                                   : Format("no scene with build index {0} (the build lists {1})", load->buildIndex,
+                                            content->sceneCount());
             Log::Exception("Scene load failed: " + load->error);
             load->progress = 1;
             load->isDone = true;
@@ -69,11 +82,15 @@ void SceneManager::ProcessLoads() {
             if (auto* navigation = _engine.FindFacility<Navigation>()) navigation->OnSceneUnloaded(*scene);
             scene->MarkUnloaded();
         }
-        Scene& scene = CreateScene(content->sceneName(load->buildIndex), load->buildIndex);
-        scene._path = content->scenePath(load->buildIndex);
+        Scene& scene = byFile ? CreateScene(std::filesystem::path(load->path).stem().string())
+                              : CreateScene(content->sceneName(load->buildIndex), load->buildIndex);
+        scene._path = byFile ? load->path : content->scenePath(load->buildIndex);
         _active = &scene;
         try {
-            content->InstantiateScene(load->buildIndex, scene);
+            if (byFile)
+                content->InstantiateSceneFile(load->path, scene);
+            else
+                content->InstantiateScene(load->buildIndex, scene);
         } catch (const std::exception& e) {
             load->error = e.what();
             Log::Exception("Scene load failed: " + load->error);

@@ -296,6 +296,41 @@ TEST_F(ContentTest, ABuildIndexThatDoesNotExistIsRefusedBeforeAnythingUnloads) {
     EXPECT_EQ(log.Count(LogLevel::Exception, "no scene with build index 7"), 1);
 }
 
+TEST_F(ContentTest, ASceneFileOutsideTheBuildListLoadsByItsPath) {
+    Boot();
+    dir.Write("scenes/Stage.json", R"({"objects": [{"name": "D", "components": [{"type": "TestProbe"}]}]})");
+    Ref<GameObject> a(Root("A"));
+    journal.clear();
+    SceneLoadOperation load = engine().scenes().LoadSceneFileAsync("scenes/Stage.json");
+    Step();
+    ASSERT_TRUE(load.isDone());
+    EXPECT_EQ(load.error(), "");
+    ASSERT_TRUE(load.scene());
+    EXPECT_EQ(load.scene()->name(), "Stage");
+    EXPECT_EQ(load.scene()->buildIndex(), -1);
+    EXPECT_EQ(load.scene()->path(), "scenes/Stage.json");
+    EXPECT_FALSE(a);
+    EXPECT_NE(Root("D"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "D.Awake"), 1);
+    EXPECT_EQ(engine().content()->sceneCount(), 2);  // the build list stays as it was
+}
+
+TEST_F(ContentTest, AScenePathThatNamesNoSceneFileInTheFolderIsRefusedBeforeAnythingUnloads) {
+    Boot();
+    dir.Write("outside.json", R"({"objects": []})");
+    Ref<GameObject> a(Root("A"));
+    for (const std::string path : {"scenes/Missing.json", "scenes/../../outside.json", "", "scenes"}) {
+        SceneLoadOperation load = engine().scenes().LoadSceneFileAsync(path);
+        Step();
+        EXPECT_TRUE(load.isDone());
+        EXPECT_NE(load.error().find("no scene file " + path + " in the content folder"), std::string::npos)
+            << load.error();
+        EXPECT_FALSE(load.scene());
+        EXPECT_TRUE(a) << path;
+        EXPECT_EQ(engine().scenes().GetActiveScene().buildIndex(), 0);
+    }
+}
+
 TEST_F(ContentTest, TheSceneOfAFinishedLoadReadsAsNoneOnceUnloaded) {
     Boot();
     SceneLoadOperation first = engine().scenes().LoadSceneAsync(1);

@@ -86,9 +86,15 @@ public:
     // runs Awake of every active component in file order, then OnEnable in the same order.
     // Throws ContentError, leaving nothing behind.
     void InstantiateScene(int buildIndex, Scene& scene);
+    // The same for a scene file of the folder that the build list leaves out (a benchmark's
+    // stage), by its path in the folder ("scenes/Bench.json"). It is validated only here.
+    void InstantiateSceneFile(const std::string& path, Scene& scene);
+    // The path names a scene file inside the folder (relative, no "..", the file exists).
+    bool HasSceneFile(const std::string& path) const;
 
 private:
     Content(Engine& engine, std::filesystem::path directory);
+    void InstantiateFromFile(const std::string& path, Scene& scene);
 
     Engine& _engine;
     std::filesystem::path _directory;

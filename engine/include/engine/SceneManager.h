@@ -14,6 +14,7 @@ class GameObject;
 
 struct SceneLoadState {
     int buildIndex = -1;
+    std::string path;  // a scene file outside the build list (LoadSceneFileAsync)
     bool isDone = false;
     float progress = 0;
     SceneHandle scene;  // none when the index was refused or the scene has been unloaded since
@@ -55,6 +56,10 @@ public:
     // then OnEnable in file order, it becomes the active scene, and tasks awaiting the load
     // resume in that same update point. Start of the new objects follows at the next frame.
     SceneLoadOperation LoadSceneAsync(int buildIndex);
+    // The same for a scene file of the content folder that the build list leaves out, by its
+    // path in the folder ("scenes/Bench.json"); its scene has build index -1. A path that names
+    // no scene file there fails the load and unloads nothing.
+    SceneLoadOperation LoadSceneFileAsync(std::string path);
     // Engine side: runs the loads requested so far.
     void ProcessLoads();
     bool isLoading() const { return !_pending.empty(); }

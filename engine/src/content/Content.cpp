@@ -279,7 +279,23 @@ void Content::InstantiateScene(int buildIndex, Scene& scene) {
     if (buildIndex < 0 || buildIndex >= sceneCount())
         throw ContentError((_directory / "build.json").string(), "/scenes",
                            "no scene with build index " + std::to_string(buildIndex));
-    const std::string file = (_directory / scenePath(buildIndex)).string();
+    InstantiateFromFile(scenePath(buildIndex), scene);
+}
+
+bool Content::HasSceneFile(const std::string& path) const {
+    std::error_code ec;
+    return !path.empty() && path.find("..") == std::string::npos && !fs::path(path).is_absolute() &&
+           fs::is_regular_file(_directory / path, ec);
+}
+
+void Content::InstantiateSceneFile(const std::string& path, Scene& scene) {
+    if (!HasSceneFile(path))
+        throw ContentError((_directory / path).string(), "", "no such scene file inside the content folder");
+    InstantiateFromFile(path, scene);
+}
+
+void Content::InstantiateFromFile(const std::string& path, Scene& scene) {
+    const std::string file = (_directory / path).string();
     const json doc = ReadJsonFile(file);
     TreeLoader loader(_engine, this, file);
     BuildScene(loader, doc, file);
@@ -287,7 +303,7 @@ void Content::InstantiateScene(int buildIndex, Scene& scene) {
     // Baked before anything wakes, so agents are placed on the mesh when they are enabled.
     Navigation& navigation = _engine.Facility<Navigation>();
     NavMeshBakeReport report;
-    auto mesh = navigation.BakeTrees(roots, navigation.SettingsFor(this), sceneName(buildIndex), file, report);
+    auto mesh = navigation.BakeTrees(roots, navigation.SettingsFor(this), fs::path(path).stem().string(), file, report);
     _engine.AdoptBuilt(loader.objects, &scene);
     navigation.Install(scene, std::move(mesh));
     if (report.baked) Navigation::LogBake(scene.name(), report);
