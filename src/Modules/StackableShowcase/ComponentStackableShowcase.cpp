@@ -12,7 +12,11 @@ void ComponentStackableShowcase::Fields(engine::FieldVisitor& v) {
 }
 
 void ComponentStackableShowcase::Awake() {
-    if (auto* level = capacityTable.NodeProgress()) level->AddListener<&ComponentStackableShowcase::OnLevel>(this);
+    // The listener is called at once; a table without a node has only its first row to give.
+    if (auto* level = capacityTable.NodeProgress())
+        level->AddListener<&ComponentStackableShowcase::OnLevel>(this);
+    else if (!capacityTable.levels.empty())
+        Batch().Capacity.SetValue(capacityTable.levels.front());
 }
 
 void ComponentStackableShowcase::OnDestroy() {

@@ -17,7 +17,11 @@ void ComponentStackableSource::Fields(engine::FieldVisitor& v) {
 }
 
 void ComponentStackableSource::Awake() {
-    if (auto* level = channelCapacity.NodeProgress()) level->AddListener<&ComponentStackableSource::OnCapacityLevel>(this);
+    // The listener is called at once; a table without a node has only its first row to give.
+    if (auto* level = channelCapacity.NodeProgress())
+        level->AddListener<&ComponentStackableSource::OnCapacityLevel>(this);
+    else if (!channelCapacity.levels.empty())
+        Batch().Capacity.SetValue(channelCapacity.levels.front());
 }
 
 void ComponentStackableSource::OnDestroy() {

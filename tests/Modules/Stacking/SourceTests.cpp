@@ -16,13 +16,13 @@ using Modules::StackableSource::ModelDeliveryCar;
 class SourceTest : public StackingTest {
 protected:
     // A source whose cooldown is exactly `seconds` after each spawn, with capacity 3.
-    ComponentStackableSource& MakeSource(float seconds) {
+    ComponentStackableSource& MakeSource(float seconds, bool capacityByNode = true) {
         engine::GameObject& go = Create("Source");
         go.SetActive(false);
         auto& batch = go.AddComponent<VMStackableBatchMulti>();
         batch.allowed.emplace_back(burger);
         auto& source = go.AddComponent<ComponentStackableSource>();
-        source.channelCapacity.node = capNode;
+        if (capacityByNode) source.channelCapacity.node = capNode;
         source.channelCapacity.levels = {3};
         source.channelCooldown.node = capNode;
         source.channelCooldown.levels.resize(1);
@@ -54,6 +54,14 @@ TEST_F(SourceTest, AMutedCooldownIsFrozenAndAFullBatchsKeepsRunning) {
     taken->Remove();
     Step();
     EXPECT_EQ(batch.Amount.Value(), 3) << "the timer had run out: the next item comes at once";
+}
+
+TEST_F(SourceTest, ACapacityTableWithoutANodeGivesItsFirstRow) {
+    ComponentStackableSource& source = MakeSource(0.1f, false);
+    VMStackableBatchMulti& batch = source.Batch();
+    EXPECT_EQ(batch.Capacity.Value(), 3);
+    StepSeconds(1);
+    EXPECT_EQ(batch.Amount.Value(), 3) << "it fills up like a source on a node";
 }
 
 class DeliveryCarTest : public SourceTest {
