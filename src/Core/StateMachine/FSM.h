@@ -49,6 +49,8 @@ public:
 
     void Init(TSubject& subject, std::shared_ptr<TState> initState) {
         _subject = engine::Ref<TSubject>(subject);
+        // Room for a few changes within one frame, so later frames' changes allocate nothing.
+        if (_retired.capacity() < kRetiredReserve) _retired.reserve(kRetiredReserve);
         EnterState(std::move(initState));
     }
 
@@ -74,6 +76,7 @@ public:
     std::weak_ptr<const void> LifeToken() const { return _life; }
 
 private:
+    static constexpr size_t kRetiredReserve = 4;
     struct Retired {
         std::shared_ptr<TState> state;
         int64_t frame;

@@ -10,6 +10,7 @@ namespace Modules::StackWorker {
 
 class SWorkerCollect : public SWorkerAbstract {
 public:
+    static constexpr int Slot = 2;  // in the worker's reused states
     explicit SWorkerCollect(IWorkerSource* source);
 
     engine::Ref<IWorkerSource> Current;

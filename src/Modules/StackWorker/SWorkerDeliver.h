@@ -10,6 +10,7 @@ namespace Modules::StackWorker {
 
 class SWorkerDeliver : public SWorkerAbstract {
 public:
+    static constexpr int Slot = 4;  // in the worker's reused states
     explicit SWorkerDeliver(IWorkerTarget* target);
 
     engine::Ref<IWorkerTarget> Current;

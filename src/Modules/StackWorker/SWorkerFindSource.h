@@ -15,6 +15,7 @@ namespace Modules::StackWorker {
 
 class SWorkerFindSource : public SWorkerAbstract {
 public:
+    static constexpr int Slot = 1;  // in the worker's reused states
     static ::Core::DependencyManagement::EntitySet<IWorkerSource>& Sources();
     static ::Core::DependencyManagement::EntitySet<IWorkerTarget>& Targets();
 

@@ -10,6 +10,7 @@ namespace Modules::StackWorker {
 
 class SWorkerFindTarget : public SWorkerAbstract {
 public:
+    static constexpr int Slot = 3;  // in the worker's reused states
     static ::Core::DependencyManagement::EntitySet<IWorkerTarget>& Set();
 
     double StartTime = 0;

@@ -19,6 +19,14 @@
 namespace Modules::StackWorker {
 
 namespace {
+// Moves the worker on to its reused object of state S.
+template <class S, class... Args>
+void ChangeTo(SWorkerAbstract& from, Args&&... args) {
+    from.ChangeState(from.Subject().template Reuse<S>(std::forward<Args>(args)...));
+}
+}  // namespace
+
+namespace {
 
 constexpr double kPickUpPeriod = 0.1;  // seconds of real time between two pick-ups or deliveries
 
@@ -62,8 +70,8 @@ bool SomeTargetTakes(VMStackWorker& worker, const Stacking::Core::StackableDefin
 // ---- Step ----------------------------------------------------------------------------------
 
 void SWorkerStep::Enter() {
-    if (Subject().Weight() <= 0) ChangeState<SWorkerFindSource>();
-    else ChangeState<SWorkerFindTarget>();
+    if (Subject().Weight() <= 0) ChangeTo<SWorkerFindSource>(*this);
+    else ChangeTo<SWorkerFindTarget>(*this);
 }
 
 // ---- FindSource ----------------------------------------------------------------------------
@@ -87,10 +95,10 @@ void SWorkerFindSource::Enter() {
 void SWorkerFindSource::Tick() {
     VMStackWorker& worker = Subject();
     if (worker.Weight() > 0) {
-        ChangeState<SWorkerStep>();
+        ChangeTo<SWorkerStep>(*this);
         return;
     }
-    if (IWorkerSource* source = ChooseSource(worker)) ChangeState<SWorkerCollect>(source);
+    if (IWorkerSource* source = ChooseSource(worker)) ChangeTo<SWorkerCollect>(*this, source);
 }
 
 IWorkerSource* SWorkerFindSource::ChooseSource(VMStackWorker& worker) {
@@ -154,7 +162,7 @@ void SWorkerCollect::Tick() {
     IWorkerSource* source = Current.Get();
     if (worker.Weight() >= static_cast<float>(worker.Capacity()) || !source || !source->IsActive() ||
         source->IsEmpty()) {
-        ChangeState<SWorkerStep>();
+        ChangeTo<SWorkerStep>(*this);
         return;
     }
     const double now = engine::Time::realtimeSinceStartup();
@@ -182,14 +190,14 @@ void SWorkerFindTarget::Enter() {
 void SWorkerFindTarget::Tick() {
     VMStackWorker& worker = Subject();
     if (worker.Weight() <= 0) {
-        ChangeState<SWorkerStep>();
+        ChangeTo<SWorkerStep>(*this);
         return;
     }
     if (engine::Time::time() > StartTime + worker.patienceSeconds) {
         if (engine::Transform* recycle = worker.RecyclePoint.Get())
             worker.NavigationTarget.SetValue(Navigation::NavMeshTargetExt::ToNavMeshTarget(*recycle, false, false));
     }
-    if (IWorkerTarget* target = ChooseTarget(worker)) ChangeState<SWorkerDeliver>(target);
+    if (IWorkerTarget* target = ChooseTarget(worker)) ChangeTo<SWorkerDeliver>(*this, target);
 }
 
 IWorkerTarget* SWorkerFindTarget::ChooseTarget(VMStackWorker& worker) {
@@ -220,7 +228,7 @@ void SWorkerDeliver::Tick() {
     Stacking::Core::VMStack* stack = worker.Stack();
     if (worker.Weight() <= 0 || !target || !stack || !target->IsEnabled() || target->IsFull() ||
         !target->AcceptsAnyOf(*stack)) {
-        ChangeState<SWorkerStep>();
+        ChangeTo<SWorkerStep>(*this);
         return;
     }
     const double now = engine::Time::realtimeSinceStartup();

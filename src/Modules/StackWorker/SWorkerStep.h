@@ -6,6 +6,7 @@ namespace Modules::StackWorker {
 
 class SWorkerStep : public SWorkerAbstract {
 public:
+    static constexpr int Slot = 0;  // in the worker's reused states
     void Enter() override;
 };
 

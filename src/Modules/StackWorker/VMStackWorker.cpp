@@ -61,7 +61,7 @@ void VMStackWorker::Init(engine::Transform& spawnPoint, engine::Transform* chill
     NavigationTarget.SetValue(Navigation::NavMeshTargetExt::ToNavMeshTarget(spawnPoint, true, false));
     ChillPoint.Reset(chillPoint);
     RecyclePoint.Reset(recyclePoint);
-    FSM.Init(*this, std::make_shared<SWorkerStep>());
+    FSM.Init(*this, Reuse<SWorkerStep>());
 }
 
 void VMStackWorker::TickUpdate() { FSM.State()->Tick(); }

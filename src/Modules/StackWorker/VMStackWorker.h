@@ -7,7 +7,9 @@
 //
 // The choice tables are the worker's own reused buffers, so a search allocates nothing once
 // they have grown to the number of sources and targets.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,24 @@ public:
     void Init(engine::Transform& spawnPoint, engine::Transform* chillPoint, engine::Transform* recyclePoint);
     // Ticks the current state; throws "FSM not initialized" before Init.
     void TickUpdate();
+
+    // This worker's object of state type S, reset to a new S(args...): a worker's state changes
+    // allocate nothing once it has visited each state.
+    template <class S, class... Args>
+    std::shared_ptr<S> Reuse(Args&&... args) {
+        std::shared_ptr<SWorkerAbstract>& slot = _states[S::Slot];
+        if (!slot) {
+            auto made = std::make_shared<S>(std::forward<Args>(args)...);
+            slot = made;
+            return made;
+        }
+        auto state = std::static_pointer_cast<S>(slot);
+        *state = S(std::forward<Args>(args)...);
+        return state;
+    }
+
+private:
+    std::array<std::shared_ptr<SWorkerAbstract>, 5> _states{};
 };
 
 }  // namespace Modules::StackWorker
