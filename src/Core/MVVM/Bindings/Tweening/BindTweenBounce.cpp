@@ -11,7 +11,9 @@ namespace Core::MVVM::Bindings::Tweening {
 void BindTweenBounce::OnCommand() {
     if (_sequence) _sequence->Clear();
     _sequence = EZTween::EZ::Spawn();
-    _sequence->Tween(0.3f, TweenSteps::SquashAction(transform()));
+    // Captures only this binding, so the step fits the action's own storage (a reference to the
+    // transform would not): bouncing allocates nothing. The sequence never outlives the binding.
+    _sequence->Tween(0.3f, [this](const EZTween::EZData& d) { transform().SetLocalScale(TweenSteps::Squash(d.Bounce())); });
 }
 
 void BindTweenBounce::OnDisable() {
