@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <memory>
+#include <vector>
 
 #include <oneapi/tbb/global_control.h>
 
@@ -80,6 +81,47 @@ BENCHMARK(BM_Billboards)
     ->Args({10000, 4})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+
+// 200 labels of which 10 are hidden and shown again in turn (a till's progress bar): the set
+// and the job's list are refilled in place, so the frames allocate nothing.
+void BM_BillboardsComingAndGoing(benchmark::State& state) {
+    NullSink sink;
+    engine::EngineOptions options;
+    options.logSink = &sink;
+    engine::Engine engine(options);
+    auto& camera = engine.CreateGameObject("Camera");
+    camera.AddComponent<engine::Camera>();
+    auto& rig = camera.AddComponent<ServiceViewpointHandler>();
+    std::vector<engine::GameObject*> labels;
+    for (int i = 0; i < 200; ++i) {
+        auto& label = engine.CreateGameObject("Label");
+        label.transform().SetPosition({static_cast<float>(i % 20), 2.0f, static_cast<float>(i / 20)});
+        label.AddComponent<LookCameraComponent>();
+        labels.push_back(&label);
+    }
+    engine.CreateGameObject("Billboards").AddComponent<ServiceLookCameraSystem>();
+    float angle = 0;
+    long long frame = 0;
+    auto step = [&] {
+        // Every other frame one of the ten toggles, so the list is rebuilt again and again.
+        if (frame % 2 == 0) {
+            engine::GameObject& toggled = *labels[static_cast<size_t>((frame / 2) % 10)];
+            toggled.SetActive(!toggled.activeSelf());
+        }
+        ++frame;
+        rig.transform().SetRotation(engine::Mathf::Euler(50, angle += 1, 0));
+        engine.Frame();
+    };
+    for (int i = 0; i < 200; ++i) step();
+    long long frames = 0;
+    const long long before = bench::Allocations();
+    for (auto _ : state) {
+        step();
+        ++frames;
+    }
+    bench::ReportSteadyAllocations(state, bench::Allocations() - before, frames);
+}
+BENCHMARK(BM_BillboardsComingAndGoing)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

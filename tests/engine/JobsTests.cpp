@@ -101,6 +101,28 @@ TEST_F(JobsTest, ANestedSetGivesTheSequentialResult) {
     }
 }
 
+TEST_F(JobsTest, AssignRefillsTheListAfterCompletingItsRunningJob) {
+    const auto first = Flat(200);
+    const auto second = Flat(150);
+    engine::TransformAccessArray array(first);
+    const glm::quat turned = engine::Mathf::Euler(0, 90, 0);
+    engine::JobHandle running = engine::Schedule(RotateJob{{}, turned}, array);
+    array.Assign(second);
+    EXPECT_TRUE(running.IsCompleted()) << "the running job was completed first";
+    for (engine::Transform* t : first) ASSERT_EQ(t->rotation(), turned);
+    ASSERT_EQ(array.length(), 150);
+    EXPECT_EQ(array[149], second[149]);
+    const glm::quat back = engine::Mathf::Euler(0, -45, 0);
+    engine::Schedule(RotateJob{{}, back}, array).Complete();
+    for (engine::Transform* t : second) ASSERT_EQ(t->rotation(), back);
+    for (engine::Transform* t : first) ASSERT_EQ(t->rotation(), turned) << "no longer listed";
+
+    engine::TransformAccessArray unmade;
+    unmade.Assign(first);
+    EXPECT_TRUE(unmade.isCreated());
+    EXPECT_EQ(unmade.length(), 200);
+}
+
 TEST_F(JobsTest, ScheduledInUpdateCompletedInLateUpdateSkippingDestroyedAndMovingColliders) {
     struct Billboards : engine::Behaviour {
         engine::TransformAccessArray* list = nullptr;

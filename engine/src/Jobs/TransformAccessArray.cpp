@@ -116,6 +116,19 @@ void TransformAccessArray::Dispose() {
     _transforms.clear();
 }
 
+void TransformAccessArray::Assign(std::span<Transform* const> transforms) {
+    if (!_state) {
+        *this = TransformAccessArray(transforms, _desiredJobCount);
+        return;
+    }
+    _state->Finish();
+    _transforms.clear();
+    _transforms.reserve(transforms.size());
+    for (Transform* t : transforms) _transforms.emplace_back(t);
+    _state->live.reserve(transforms.size());
+    _state->indices.reserve(transforms.size());
+}
+
 JobHandle TransformAccessArray::ScheduleRaw(const void* job, CopyFn copy, ExecuteFn execute) {
     JobHandle handle;
     if (!_state) return handle;

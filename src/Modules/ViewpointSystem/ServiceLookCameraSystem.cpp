@@ -24,8 +24,9 @@ ServiceViewpointHandler* ServiceLookCameraSystem::ViewpointHandler() {
 void ServiceLookCameraSystem::TickNative() {
     _buffer.clear();
     for (LookCameraComponent* billboard : LookCameraComponents()) _buffer.push_back(&billboard->transform());
-    _native.Dispose();
-    _native = engine::TransformAccessArray(_buffer);
+    // Refilled in place: billboards that come and go (a bar shown while a till works) cost no
+    // allocation once the list has held as many.
+    _native.Assign(_buffer);
 }
 
 void ServiceLookCameraSystem::Start() { TickNative(); }

@@ -76,6 +76,10 @@ public:
     bool isCreated() const { return _state != nullptr; }
     // Completes a running job, then releases the list.
     void Dispose();
+    // Completes a running job, then lists `transforms` instead, in the storage the list has (a
+    // list that is not created is made): a refill to no more transforms than it ever held
+    // allocates nothing.
+    void Assign(std::span<Transform* const> transforms);
     int length() const { return static_cast<int>(_transforms.size()); }
     Transform* operator[](int index) const { return _transforms[static_cast<size_t>(index)].Get(); }
 
