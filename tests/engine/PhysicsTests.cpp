@@ -228,6 +228,30 @@ TEST_F(PhysicsTest, QueriesReturnLiveEnabledCollidersOnly) {
     EXPECT_EQ(query.seen, 0);
 }
 
+TEST_F(PhysicsTest, AnObjectTakingPhysicsAfterAnotherLetItGoStandsForItselfOnly) {
+    // The first object's physics goes, then comes back, while a second object takes some:
+    // each answers for its own pose and body.
+    auto& a = Ball({0, 0, 2});
+    auto& bodyA = a.gameObject().AddComponent<engine::Rigidbody>();
+    bodyA.SetUseGravity(false);
+    Step();
+    a.gameObject().SetActive(false);
+    auto& b = Ball({0, 0, 5});
+    auto& bodyB = b.gameObject().AddComponent<engine::Rigidbody>();
+    bodyB.SetUseGravity(false);
+    Step();
+    std::array<engine::RaycastHit, 4> hits;
+    ASSERT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, hits), 1);
+    EXPECT_EQ(hits[0].collider, &b);
+    a.gameObject().SetActive(true);
+    bodyB.SetVelocity(glm::vec3(1, 0, 0));
+    StepSeconds(1);
+    ASSERT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, hits), 1);
+    EXPECT_EQ(hits[0].collider, &a);
+    ExpectNear(a.transform().position(), {0, 0, 2}, 1e-4f);
+    ExpectNear(b.transform().position(), {1, 0, 5}, 0.05f);
+}
+
 TEST_F(PhysicsTest, FixedStepsOfScaledTimeAtMostSixteenAFrame) {
     engine().SetFixedDelta(1.0 / 60.0);
     Ball({0, 0, 0}).gameObject().AddComponent<engine::Rigidbody>();
