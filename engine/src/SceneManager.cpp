@@ -50,6 +50,7 @@ SceneLoadOperation SceneManager::LoadSceneAsync(int buildIndex) {
 
 SceneLoadOperation SceneManager::LoadSceneFileAsync(std::string path) {
     auto state = std::make_shared<SceneLoadState>();
+    state->byPath = true;
     state->path = std::move(path);
     _pending.push_back(state);
     return SceneLoadOperation(state);
@@ -60,7 +61,7 @@ void SceneManager::ProcessLoads() {
     _running.swap(_pending);
     for (auto& load : _running) {
         Content* content = _engine.content();
-        const bool byFile = !load->path.empty();
+        const bool byFile = load->byPath;
         const bool known = content && (byFile ? content->HasSceneFile(load->path)
                                               : load->buildIndex >= 0 && load->buildIndex < content->sceneCount());
         if (!known) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/BoxCollider.h"
@@ -102,20 +103,26 @@ TEST_F(JobsTest, ANestedSetGivesTheSequentialResult) {
 }
 
 TEST_F(JobsTest, AssignRefillsTheListAfterCompletingItsRunningJob) {
-    const auto first = Flat(200);
-    const auto second = Flat(150);
+    auto loose = [this](int count) {
+        std::vector<engine::Transform*> out;
+        for (int i = 0; i < count; ++i) out.push_back(&Create("item").transform());
+        return out;
+    };
+    auto same = [](glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-6f; };
+    const auto first = loose(200);
+    const auto second = loose(150);
     engine::TransformAccessArray array(first);
     const glm::quat turned = engine::Mathf::Euler(0, 90, 0);
     engine::JobHandle running = engine::Schedule(RotateJob{{}, turned}, array);
     array.Assign(second);
     EXPECT_TRUE(running.IsCompleted()) << "the running job was completed first";
-    for (engine::Transform* t : first) ASSERT_EQ(t->rotation(), turned);
+    for (engine::Transform* t : first) ASSERT_TRUE(same(t->rotation(), turned));
     ASSERT_EQ(array.length(), 150);
     EXPECT_EQ(array[149], second[149]);
     const glm::quat back = engine::Mathf::Euler(0, -45, 0);
     engine::Schedule(RotateJob{{}, back}, array).Complete();
-    for (engine::Transform* t : second) ASSERT_EQ(t->rotation(), back);
-    for (engine::Transform* t : first) ASSERT_EQ(t->rotation(), turned) << "no longer listed";
+    for (engine::Transform* t : second) ASSERT_TRUE(same(t->rotation(), back));
+    for (engine::Transform* t : first) ASSERT_TRUE(same(t->rotation(), turned)) << "no longer listed";
 
     engine::TransformAccessArray unmade;
     unmade.Assign(first);

@@ -14,7 +14,8 @@ class GameObject;
 
 struct SceneLoadState {
     int buildIndex = -1;
-    std::string path;  // a scene file outside the build list (LoadSceneFileAsync)
+    bool byPath = false;  // LoadSceneFileAsync: a scene file outside the build list
+    std::string path;
     bool isDone = false;
     float progress = 0;
     SceneHandle scene;  // none when the index was refused or the scene has been unloaded since
