@@ -3,9 +3,10 @@
 # taps the welcome dialog, takes the coin pile by the door, carries burgers to the seasoning line
 # and seasoned dishes to the serving counter, serves at the checkout and collects the coins, buys
 # the fryer, collects the first level-up's card, hires the cook, then keeps carrying dishes,
-# serving and collecting (the second level-up comes on the way). The analytics lines show each
+# serving and collecting (two more level-ups come on the way). The analytics lines show each
 # step with its wallet movements in order, the save file the nodes and the level, the dump the
-# hired cook at work; a second run with the same seed leaves the same save file and dump.
+# hired cook at work; a second run with the same seed leaves the same save file and dump (the
+# wall clock is pinned, so even the stored time stamps match).
 set -u
 bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
