@@ -30,9 +30,9 @@ pref() {
 # 200 + 60 from the door pile - 60 for the lounge + 3 x 10 for the first VIP + 4 for the second.
 [ "$(pref __inventory_soft)" = "234" ] || fail "the wallet holds '$(pref __inventory_soft)'"
 
-grep -q '^\[info\] VIP spawned: vip_tycoon, burger x2, reward 10$' "$work/run.out" || fail "no first VIP"
+grep -q '^\[info\] VIP spawned: vip_star, burger x2, reward 10$' "$work/run.out" || fail "no first VIP"
 grep -q '^\[info\] VIP paid: 30 (x3)$' "$work/run.out" || fail "the first VIP was not paid three times over"
-grep -q '^\[info\] VIP spawned: vip_star, fries x1, reward 4$' "$work/run.out" || fail "no second VIP"
+grep -q '^\[info\] VIP spawned: vip_tycoon, fries x1, reward 4$' "$work/run.out" || fail "no second VIP"
 grep -q '^\[info\] VIP paid: 4 (x1)$' "$work/run.out" || fail "the second VIP was not paid once"
 grep -q '^\[info\] VIP spawned: vip_chef, ' "$work/run.out" || fail "no third VIP"
 [ "$(grep -c '^\[info\] VIP paid: ' "$work/run.out")" = "2" ] || fail "not two payments"
