@@ -88,4 +88,44 @@ assert (last["flowType"], last["flowAmount"], last["flowReason"]) == ("Source", 
 soft = [l["args"] for l in lines if l["call"] == "ResourceFlowEvent" and l["args"]["currency"] == "currency_soft"]
 assert soft and soft[-1]["finalAmount"] == float(sys.argv[2]), "stored %s, the soft flows end at %r" % (sys.argv[2], soft[-1:])
 PY
+# The same visit with the whole quest chain behind: the critic tutorial is the open step; it holds
+# the map camera and hints while the player is steered, and the reward window's close completes it
+# (its analytics lines follow the wear-apron step's) and starts the invitation's cooldown again.
+cp -r "$work/seed" "$work/chain"
+python3 - "$work/chain/preferences.db" <<'PY2'
+import sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+for step in ("serve_customer", "hire_cook", "buy_apron", "wear_apron"):
+    c.execute("update prefs set value = 1 where key = ?", ("node_quest_" + step,))
+c.commit()
+PY2
+tutorial() {  # tutorial <name> <frames>
+  cp -r "$work/chain" "$work/$1"
+  "$bin" --headless --seed 1 --frames "$2" --wall-clock "$clock" --data-dir "$work/$1" --content "$src/content" \
+    --input "$script" --dump-state "$work/$1.json" >"$work/$1.out" 2>&1 || { cat "$work/$1.out"; fail "the tutorial run of $2 frames failed"; }
+  if grep -E '^\[(warning|exception|error)\]' "$work/$1.out"; then fail "the tutorial run of $2 frames logged a problem"; fi
+}
+tutorial opened 200
+props "$work/opened.json" Quests/InviteCritic QuestCritic | python3 -c '
+import json, sys
+p = json.load(sys.stdin)
+want = {"Visible": True, "Step1": True, "Step2": False, "Step3": False, "InputLocked": True}
+sys.exit(0 if all(p.get(k) == v for k, v in want.items()) else "the tutorial step is not open on its first hint: %r" % p)' \
+  || fail "tutorial"
+props "$work/opened.json" Critic ServiceRestaurantCritic | grep -q '"IsTutorialMode": true' || fail "the critic is not in tutorial mode"
+[ "$(pref opened node_quest_critic)" = "0" ] || fail "the tutorial step is not open: $(pref opened node_quest_critic)"
+tutorial rewarded 2700
+[ "$(pref rewarded node_prestige_diner)" = "2" ] || fail "the tutorial's visit did not raise the diner: $(pref rewarded node_prestige_diner)"
+[ "$(pref rewarded node_quest_critic)" = "1" ] || fail "closing the reward window did not complete the tutorial"
+props "$work/rewarded.json" Critic ServiceRestaurantCritic | grep -q '"IsTutorialMode": false' || fail "the tutorial mode stayed on"
+python3 -c 'import datetime, json, sys; a, b = (datetime.datetime.fromisoformat(json.loads(t)) for t in sys.argv[1:]); sys.exit(b <= a)' \
+  "$(pref reward action_time_critic_invite)" "$(pref rewarded action_time_critic_invite)" \
+  || fail "the tutorial's end did not start the cooldown again: $(pref rewarded action_time_critic_invite)"
+python3 - "$work/rewarded/analytics.jsonl" <<'PY2' || fail "the tutorial's analytics lines"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+text = "QuestCompleted:Scene1:Step9_InviteCritic"
+got = [l["call"] for l in lines if (l["args"].get("eventName") or l["args"].get("checkpointId")) == text]
+assert got == ["DesignEvent", "Checkpoint"], got
+PY2
 echo "critic: ok"
