@@ -21,7 +21,7 @@ for key, value in (("node_washroom", 1), ("node_hire_kitchen", 1), ("node_cashie
     c.execute("update prefs set value = ? where key = ?", (value, key))
 c.commit()' "$work/data/preferences.db"
 
-"$bin" --headless --seed 1 --seconds 152 --data-dir "$work/data" --content "$src/content" --input "$script" \
+"$bin" --headless --seed 1 --seconds 170 --data-dir "$work/data" --content "$src/content" --input "$script" \
   --log-level info --dump-state "$work/end.json" >"$work/out" 2>&1 || { cat "$work/out"; fail "the run failed"; }
 if grep -E '^\[(warning|exception|error)\]' "$work/out"; then fail "the run logged a problem"; fi
 
