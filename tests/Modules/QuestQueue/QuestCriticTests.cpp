@@ -97,9 +97,12 @@ protected:
         return std::string(step->Step1.Value() ? "1" : "-") + (step->Step2.Value() ? "2" : "-") + (step->Step3.Value() ? "3" : "-") +
                (step->InputLocked.Value() ? " locked" : "");
     }
-    void ExpectReleased() const {
+    // After the step's object is destroyed only what it gave back can be read.
+    void ExpectReleased(bool stepAlive = true) const {
         EXPECT_FALSE(critic->IsTutorialMode.Value());
-        EXPECT_FALSE(step->InputLocked.Value());
+        if (stepAlive) {
+            EXPECT_FALSE(step->InputLocked.Value());
+        }
         EXPECT_FALSE(drag->IsBlocked());
         EXPECT_EQ(result->Close.ListenerCount(), 0u);
         EXPECT_EQ(reward->Close.ListenerCount(), 0u);
@@ -227,7 +230,7 @@ TEST_F(QuestCriticTest, AVisitThatEndsCompletesTheStepAndTheExitGivesEverythingB
         }
         engine::Engine::Current().Destroy(&step->gameObject());
         Step();
-        ExpectReleased();
+        ExpectReleased(false);
         critic->IsMissionCompleted.SetValue(false);
     }
 }
@@ -256,7 +259,7 @@ TEST_F(QuestCriticTest, ALevelChangeDuringTheStartOrTheTutorialTakesNothingBackL
     EXPECT_TRUE(step->InputLocked.Value());
     engine::Engine::Current().Destroy(&step->gameObject());
     Step();
-    ExpectReleased();
+    ExpectReleased(false);
     EXPECT_EQ(performed, 0);
 }
 

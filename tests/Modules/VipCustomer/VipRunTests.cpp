@@ -17,6 +17,7 @@
 #include "Modules/VipCustomer/UI/VipCustomerView.h"
 #include "Modules/VipCustomer/VipCustomerCell.h"
 #include "Modules/VipCustomer/VipCustomerModel.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -113,8 +114,12 @@ TEST(VipRun, TheScriptedVipRunOnTheShippedContent) {
     // The service shows the high-value advert when one is loaded, else the ordinary one.
     auto shows = sdk.CallsOf("ShowHighValueRewardedVideoAd");
     for (const auto* call : sdk.CallsOf("ShowRewardedVideoAd")) shows.push_back(call);
-    ASSERT_EQ(shows.size(), 1u);
-    EXPECT_EQ(shows[0]->Argument("placementName"), "VipClaim");
+    if (engine.application().isDevelopmentBuild) {
+        EXPECT_TRUE(shows.empty()) << "a development build pays the reward without showing an advert";
+    } else {
+        ASSERT_EQ(shows.size(), 1u);
+        EXPECT_EQ(shows[0]->Argument("placementName"), "VipClaim");
+    }
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP paid: 30 (x3)"), 1);
     while (frame < 11700) step();
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP paid: "), 2);
