@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Core/Utils/RandomUtils.h"
 #include "Modules/CustomerSystem/CustomerShop/OrderVariantUnlocker.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopEnter.h"
 #include "Modules/Stacking/Core/VMStack.h"
@@ -43,20 +44,9 @@ void VMCustomerShop::Properties(::Core::MVVM::PropertyVisitor& v) {
 }
 
 void VMCustomerShop::OnInitDone() {
-    int unlocked = 0;
-    for (const auto& variant : orderVariants)
-        if (OrderVariantUnlocker::Unlocked(variant.Get())) ++unlocked;
-    Order = nullptr;
-    if (unlocked > 0) {
-        int drawn = engine::Random::Range(0, unlocked);
-        for (const auto& variant : orderVariants) {
-            if (!OrderVariantUnlocker::Unlocked(variant.Get())) continue;
-            if (drawn-- == 0) {
-                Order = variant;
-                break;
-            }
-        }
-    }
+    const auto* picked = ::Core::Utils::RandomUtils::PickQualifying(
+        orderVariants, [](const auto& variant) { return OrderVariantUnlocker::Unlocked(variant.Get()); });
+    Order = picked ? *picked : nullptr;
     const ::Core::Utils::GradientPalette* colours = palette.Get();
     const int gradients = colours ? static_cast<int>(colours->items.size()) : 0;
     Skin.SetValue(gradients > 0 ? engine::Random::Range(0, gradients) : 0);

@@ -10,11 +10,11 @@
 
 #include "Core/MVVM/ZelBehaviour.h"
 #include "Core/Utils/Helper.h"
+#include "Core/Utils/RandomUtils.h"
 #include "Modules/CustomerSystem/ACustomer.h"
 #include "Modules/CustomerSystem/Dispatching/TransformQueue.h"
 #include "Modules/Navigation/NavMeshTarget.h"
 #include "engine/Object.h"
-#include "engine/Random.h"
 
 namespace Modules::CustomerSystem::Dispatching {
 
@@ -45,22 +45,12 @@ public:
 
     template <class Filter>
     bool TryLocate(T*& result, Filter&& filter) {
-        result = nullptr;
         const std::span<const engine::Ref<T>> items = Items();
-        int count = 0;
-        for (const engine::Ref<T>& item : items)
-            if (Qualifies(item, filter)) ++count;
-        if (count == 0) return false;
         // The engine's generator, seeded by the run, so a scripted run repeats its choices.
-        int drawn = engine::Random::Range(0, count);
-        for (const engine::Ref<T>& item : items) {
-            if (!Qualifies(item, filter)) continue;
-            if (drawn-- == 0) {
-                result = item.Get();
-                return true;
-            }
-        }
-        return false;
+        const engine::Ref<T>* picked = ::Core::Utils::RandomUtils::PickQualifying(
+            items, [&](const engine::Ref<T>& item) { return Qualifies(item, filter); });
+        result = picked ? picked->Get() : nullptr;
+        return result != nullptr;
     }
 
 private:

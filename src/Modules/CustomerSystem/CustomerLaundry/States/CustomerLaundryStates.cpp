@@ -1,6 +1,7 @@
 // The laundry customer's visit, state by state.
 #include "Core/DependencyManagement/ZelLocator.h"
 #include "Core/Utils/Helper.h"
+#include "Core/Utils/RandomUtils.h"
 #include "Modules/CustomerSystem/CustomerLaundry/States/SCustomerLaundryCheckoutDispatch.h"
 #include "Modules/CustomerSystem/CustomerLaundry/States/SCustomerLaundryCheckoutGo.h"
 #include "Modules/CustomerSystem/CustomerLaundry/States/SCustomerLaundryCheckoutUse.h"
@@ -34,7 +35,6 @@
 #include "Modules/CustomerSystem/CustomerLaundry/States/SCustomerLaundryUndressUse.h"
 #include "Modules/Navigation/NavMeshTargetExt.h"
 #include "Modules/StackableShowcase/ComponentStackableShowcase.h"
-#include "engine/Random.h"
 
 namespace Modules::CustomerSystem::CustomerLaundry::States {
 
@@ -625,22 +625,13 @@ void SCustomerLaundryDressUse::Exit() {
 // ---- checkout --------------------------------------------------------------------------------
 
 void SCustomerLaundryCheckoutDispatch::Enter() {
-    auto& lines = CustomerDispatcherCashbox::Set();
-    int live = 0;
-    for (const auto& member : lines.Items())
-        if (member.Get()) ++live;
-    if (live == 0) {
+    const auto* picked = ::Core::Utils::RandomUtils::PickQualifying(
+        CustomerDispatcherCashbox::Set().Items(), [](const auto& m) { return m.Get() != nullptr; });
+    if (!picked) {
         GiveUp(GiveUpCause::NoCheckout, "there is no checkout; it leaves");
         return;
     }
-    int drawn = engine::Random::Range(0, live);
-    for (const auto& member : lines.Items()) {
-        if (!member.Get()) continue;
-        if (drawn-- == 0) {
-            Dispatcher = member;
-            break;
-        }
-    }
+    Dispatcher = *picked;
     Dispatcher->Enqueue(Subject());
 }
 
@@ -684,20 +675,9 @@ void SCustomerLaundryCheckoutUse::Exit() {
 // ---- exit ------------------------------------------------------------------------------------
 
 void SCustomerLaundryExit::Choose() {
-    Target = nullptr;
-    auto& exits = ::Core::DependencyManagement::ZelLocator::Set<CustomerExitPoint>();
-    int live = 0;
-    for (const auto& member : exits.Items())
-        if (member.Get()) ++live;
-    if (live == 0) return;
-    int drawn = engine::Random::Range(0, live);
-    for (const auto& member : exits.Items()) {
-        if (!member.Get()) continue;
-        if (drawn-- == 0) {
-            Target = member;
-            return;
-        }
-    }
+    const auto& exits = ::Core::DependencyManagement::ZelLocator::Set<CustomerExitPoint>().Items();
+    const auto* picked = ::Core::Utils::RandomUtils::PickQualifying(exits, [](const auto& m) { return m.Get() != nullptr; });
+    Target = picked ? *picked : nullptr;
 }
 
 void SCustomerLaundryExit::Enter() {

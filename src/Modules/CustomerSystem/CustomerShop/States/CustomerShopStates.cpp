@@ -1,6 +1,7 @@
 // The shop customer's visit, state by state.
 #include "Core/DependencyManagement/ZelLocator.h"
 #include "Core/Utils/Helper.h"
+#include "Core/Utils/RandomUtils.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopCheckoutDispatch.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopCheckoutGo.h"
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopCheckoutUse.h"
@@ -15,7 +16,6 @@
 #include "Modules/CustomerSystem/CustomerShop/States/SCustomerShopWaitPointUse.h"
 #include "Modules/Navigation/NavMeshTargetExt.h"
 #include "Modules/StackableShowcase/ComponentStackableShowcase.h"
-#include "engine/Random.h"
 
 namespace Modules::CustomerSystem::CustomerShop::States {
 
@@ -347,20 +347,9 @@ void SCustomerShopCheckoutUse::Exit() {
 // ---- exit ------------------------------------------------------------------------------------
 
 void SCustomerShopExit::Choose() {
-    Target = nullptr;
-    auto& exits = ::Core::DependencyManagement::ZelLocator::Set<CustomerExitPoint>();
-    int live = 0;
-    for (const auto& member : exits.Items())
-        if (member.Get()) ++live;
-    if (live == 0) return;
-    int drawn = engine::Random::Range(0, live);
-    for (const auto& member : exits.Items()) {
-        if (!member.Get()) continue;
-        if (drawn-- == 0) {
-            Target = member;
-            return;
-        }
-    }
+    const auto& exits = ::Core::DependencyManagement::ZelLocator::Set<CustomerExitPoint>().Items();
+    const auto* picked = ::Core::Utils::RandomUtils::PickQualifying(exits, [](const auto& m) { return m.Get() != nullptr; });
+    Target = picked ? *picked : nullptr;
 }
 
 void SCustomerShopExit::Enter() {
