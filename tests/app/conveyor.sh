@@ -3,7 +3,8 @@
 # into both feeders; the belt carries them past the seats, seated customers eat, pay into the
 # seats' coin stacks and leave, and each finished order applies its happiness to the global value
 # (the happiness bar moves). The player collects the coin stacks. The tea stand's line (the
-# alternate vending copy) is served by its cashier meanwhile.
+# alternate vending copy) is served by its cashier meanwhile, and ambient visitors come and go
+# under a maximum that follows the global happiness.
 set -u
 bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -31,6 +32,28 @@ python3 - "$work/out" <<'PY' || fail "the global happiness did not move"
 import re, sys
 moves = [(float(a), float(b)) for a, b in re.findall(r"global (\d+\.\d+) -> (\d+\.\d+)", open(sys.argv[1]).read())]
 if not any(a != b for a, b in moves): sys.exit("no move in %r" % moves)
+PY
+# Level 2's ambient visitors follow the global happiness: each spawn logs the maximum
+# ceil(h x 6) limited to 1..6 (the row of rating 0), h the global value after the last applied
+# happiness (0.5 before any). The log rounds h to 2 places, so either side of the rounding passes.
+python3 - "$work/out" <<'PY' || fail "the visitors' maximum does not follow the happiness"
+import math, re, sys
+h, spawns, after = 0.5, 0, 0
+for line in open(sys.argv[1]):
+    m = re.match(r"\[info\] Happiness applied: -?\d+\.\d+, global \d+\.\d+ -> (\d+\.\d+)", line)
+    if m:
+        h = float(m.group(1))
+        continue
+    m = re.match(r"\[info\] Visitor spawned: (\w+) \((\d+)/(\d+)\)", line)
+    if not m: continue
+    live, most = int(m.group(2)), int(m.group(3))
+    allowed = {min(6, max(1, math.ceil(round(x * 6, 6)))) for x in (h - 0.005, h, h + 0.005)}
+    if most not in allowed: sys.exit("%s: maximum %d at happiness %.2f, not %r" % (m.group(1), most, h, sorted(allowed)))
+    if live > most: sys.exit("%d visitors about under a maximum of %d" % (live, most))
+    spawns += 1
+    after += h != 0.5
+if spawns < 3 or after < 1: sys.exit("%d spawns, %d after the happiness moved" % (spawns, after))
+print("visitors: %d spawns follow the happiness" % spawns)
 PY
 
 python3 - "$work/data" "$work/end.json" <<'PY' || fail "the save, the analytics or the dump do not show the conveyor's coins"
