@@ -289,6 +289,55 @@ TEST_F(VisualNpcTest, APairSharesOneTalkAndEachLeavesAfterItsOwnDelayThenIsDestr
     EXPECT_TRUE(point.Cell()->IsEmpty());
 }
 
+// A talker whose companion will never come (it gave its walk up and turned home, or it is gone)
+// does not wait forever: it goes home too.
+TEST_F(VisualNpcTest, ATalkerWhoseCompanionTurnedHomeOrIsGoneBeforeTheTalkGoesHomeToo) {
+    struct Case {
+        const char* name;
+        bool talkerArrived;
+        bool companionDestroyed;  // else stuck on its way until it turns home
+    };
+    const Case cases[] = {{"companion turned home, talker waiting", true, false},
+                          {"companion gone, talker waiting", true, true},
+                          {"companion gone, talker still walking", false, true}};
+    auto& point = AddDialoguePoint(glm::vec3(0, 0, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogue->SpawnBehaviour();
+        auto visitors = Visitors();
+        ASSERT_EQ(visitors.size(), 2u);
+        ModelVisualNpc& talker = *visitors[0];
+        ModelVisualNpc& companion = *visitors[1];
+        auto* state = dynamic_cast<DialogueState*>(talker.StateMachine.currentState());
+        ASSERT_NE(state, nullptr);
+        const glm::vec3 home = talker.Tf().position();
+        if (c.talkerArrived) {
+            Arrive(talker);
+            Step();
+            ASSERT_EQ(state->CurrentPart(), DialogueState::Part::AwaitingCompanion);
+        }
+        if (c.companionDestroyed) {
+            engine().Destroy(&companion.gameObject());
+            Step(2);
+        } else {
+            companion.Tf().SetPosition(glm::mix(companion.Tf().position(), companion.Destination.Value(), 0.5f));  // stuck halfway
+            StepSeconds(ModelVisualNpc::LegTimeout + 0.5);
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning, "could not reach its spot"), 1);
+            log.Clear();
+        }
+        EXPECT_EQ(state->CurrentPart(), DialogueState::Part::GoingBack);
+        EXPECT_EQ(talker.Destination.Value(), home);
+        engine::Ref<ModelVisualNpc> ref(talker);
+        Arrive(talker);
+        if (!c.companionDestroyed) Arrive(companion);
+        Step(2);
+        EXPECT_FALSE(ref.IsAlive());
+        EXPECT_TRUE(Visitors().empty());
+        EXPECT_TRUE(point.Cell()->IsEmpty());
+        EXPECT_TRUE(point.SecondCell()->IsEmpty());
+    }
+}
+
 TEST_F(VisualNpcTest, AChairVisitorWaitsSitsStoppedWithItsBodyOnTheSeatAndGoesBack) {
     auto& c = AddChair(glm::vec3(2, 0, 0));
     chair->SpawnBehaviour();
