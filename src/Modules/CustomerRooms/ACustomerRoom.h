@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 
 namespace Modules::CustomerRooms {
 
@@ -46,6 +47,11 @@ public:
     // The fee at its node's level; 0 without a node.
     int32_t ServiceFee() const { return _serviceFee.node.Get() ? _serviceFee.Value() : 0; }
     float Duration() const { return _duration; }
+    // Where the customer stands in the room (the origin without a customer point).
+    glm::vec3 CustomerPosition() const {
+        const engine::Transform* point = _customerPoint.Get();
+        return point ? point->position() : glm::vec3(0.0f);
+    }
     float ElapsedServiceTime() const { return _elapsedServiceTime; }
 
     bool CheckAvailabile() override { return IsAvailable.Value(); }

@@ -44,6 +44,9 @@ public:
     void OnEnable() override;
 
     const std::string& Id() const { return _id; }
+    Progression::ProgressionNode* ProgressionNode() const { return _progressionNode.Get(); }
+    bool HideBundlesOnComplete() const { return _hideBundlesOnComplete; }
+    const std::vector<engine::Ref<ProductDefinition>>& BundleDefinitions() const { return _bundleDefinitions; }
     ::Modules::InAppPurchases::ProductType DebugProductType() const { return _productType; }
     bool IsBundle() const;
     bool HasActiveDefinitionInBundle() const;

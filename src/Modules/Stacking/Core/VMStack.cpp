@@ -172,8 +172,10 @@ void VMStack::Clear() {
     IsHolding.SetValue(false);
 }
 
+::Core::DependencyManagement::EntitySet<AreaHideStack>& VMStack::HideAreas() { return AreaHideStack::Set(); }
+
 void VMStack::RefreshHidden() {
-    auto& areas = AreaHideStack::Set();
+    auto& areas = HideAreas();
     if (areas.Count() == 0 && !IsHidden.Value()) return;
     const glm::vec3 position = transform().position();
     bool hidden = false;

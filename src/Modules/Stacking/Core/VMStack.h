@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "Core/DependencyManagement/EntitySet.h"
 #include "Core/MVVM/AViewModel.h"
 #include "Core/MVVM/ObservableCommand.h"
 #include "Core/MVVM/ObservableData.h"
@@ -32,6 +33,8 @@
 #include "engine/Object.h"
 
 namespace Modules::Stacking::Core {
+
+class AreaHideStack;
 
 class VMStack : public ::Core::MVVM::AViewModel {
 public:
@@ -55,6 +58,9 @@ public:
 
     std::vector<engine::Ref<VMStackable>> Items;
     std::vector<engine::Ref<engine::HingeJoint>> Chain;
+
+    // The zones that hide a carried stack while it is inside one.
+    static ::Core::DependencyManagement::EntitySet<AreaHideStack>& HideAreas();
 
     void Fields(engine::FieldVisitor& v) override;
     void Properties(::Core::MVVM::PropertyVisitor& v) override;
