@@ -6,8 +6,11 @@
 
 #include "Core/Analytics/AAnalyticsProvider.h"
 #include "Modules/Ads/Rewarded/EventRewardedSuggested.h"
+#include "Modules/Boosters/BoosterDefinition.h"
 #include "Modules/Looting/ServiceInventory.h"
 #include "Modules/Progression/EconomyFixture.h"
+#include "Modules/RewardedOffer/EventBoosterOffer.h"
+#include "Modules/RewardedOffer/ModelRewardedOfferBooster.h"
 #include "Modules/RewardedOffer/ModelRewardedOfferDialog.h"
 #include "Modules/RewardedOffer/ModelRewardedOfferMoney.h"
 #include "Modules/RewardedOffer/RewardedBundleActivator.h"
@@ -23,8 +26,10 @@ class SuggestedRecorder : public Core::Analytics::AAnalyticsProvider {
 public:
     void Send(const Core::Analytics::AnalyticsRecord& record) override {
         if (const auto* e = record.As<Modules::Ads::Rewarded::EventRewardedSuggested>()) suggested.push_back(e->PlacementId());
+        if (const auto* e = record.As<EventBoosterOffer>()) boosters.push_back(e->BoosterName());
     }
     std::vector<std::string> suggested;
+    std::vector<std::string> boosters;
 };
 
 class WorldOfferTest : public EconomyTest {
@@ -134,3 +139,53 @@ TEST_F(WorldOfferTest, AnIgnoredOfferStepsUpItsAmountAndStaysAtTheLast) {
 }
 
 }  // namespace
+
+TEST_F(WorldOfferTest, ABoosterBundleIsFreeWhileFreeLaunchesLastShowsTheBoostersLookAndGrantsItsSeconds) {
+    auto& recorder = Create("recorder").AddComponent<SuggestedRecorder>();
+    Modules::Boosters::BoosterDefinition booster;
+    booster.guid = "speed";
+    booster.setName("speed_booster");
+    booster.launchCounter = &MakeNode("speed_launches");
+    booster.freeAttempts = 1;
+    booster.skinAmount = 3;
+    booster.Enable();
+    std::vector<std::unique_ptr<engine::Sprite>> looks;
+    // An active template, as the shipped template files are: its copies come active.
+    engine::GameObject& go = Create("booster_bundle");
+    auto& bundle = go.AddComponent<ModelRewardedOfferBooster>();
+    bundle.booster = &booster;
+    bundle.seconds = 45;
+    bundle.hintText = "Speed";
+    bundle.windowData.placementId = "BoosterBundle";
+    for (int i = 0; i < 3; ++i) bundle.iconSkins.emplace_back(looks.emplace_back(std::make_unique<engine::Sprite>()).get());
+    RewardedOfferDefinition boosters;
+    boosters.prefabCommon = &bundle;
+    boosters.chance = 0;
+    boosters.booster = &booster;
+    boosters.Enable();
+    engine::GameObject& at = Create("booster_point");
+    at.transform().SetPosition({1, 0, 0});
+    auto& point = at.AddComponent<RewardedOfferSpawnPoint>();
+    point.allowed.emplace_back(&boosters);
+
+    auto* offer = static_cast<ModelRewardedOfferBooster*>(boosters.Spawn(point));
+    ASSERT_NE(offer, nullptr);
+    Step();  // the player stands still within 2 m: the dialog opens
+    auto dialog = ModelRewardedOfferDialog::Container.Resolve();
+    ASSERT_TRUE(dialog->Visible.Value());
+    EXPECT_TRUE(dialog->Free.Value());
+    EXPECT_EQ(dialog->Icon.Value().Get(), looks[static_cast<size_t>(booster.Skin.Value())].get());
+    Step();
+    EXPECT_EQ(offer->HintLabel.Value(), "Speed");
+    ASSERT_FALSE(recorder.suggested.empty());
+    EXPECT_EQ(recorder.suggested.back(), "Offer_BoosterBundle");
+    EXPECT_TRUE(boosters.IsUsed());
+
+    dialog->AcceptFree.Emit();
+    EXPECT_TRUE(booster.Active());
+    EXPECT_FLOAT_EQ(booster.TotalSeconds, 45.0f);
+    EXPECT_EQ(recorder.boosters, std::vector<std::string>{"speed_booster"});
+    EXPECT_FALSE(boosters.IsUsed());  // not offered again while the booster runs
+    // The free launch is spent: the next bundle asks for an advert.
+    EXPECT_FALSE(offer->ComposeWindowData().Free);
+}
