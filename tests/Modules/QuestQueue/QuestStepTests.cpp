@@ -4,13 +4,17 @@
 
 #include "Modules/Progression/ModelUpgradeTrigger.h"
 #include "Modules/QuestQueue/MetaFixture.h"
+#include "Modules/QuestQueue/QuestDelay.h"
 #include "Modules/QuestQueue/QuestLootAmount.h"
 #include "Modules/QuestQueue/QuestModelBool.h"
 #include "Modules/QuestQueue/QuestNodeLevel.h"
+#include "Modules/QuestQueue/QuestNodeLevelCount.h"
 #include "Modules/QuestQueue/QuestNodeUpgrader.h"
 #include "Modules/QuestQueue/QuestStackComparsion.h"
+#include "Modules/QuestQueue/QuestStackableBatchMulti.h"
 #include "Modules/QuestQueue/QuestTriggerVisit.h"
 #include "Modules/Stacking/Core/VMStack.h"
+#include "Modules/Stacking/Core/VMStackableBatchMulti.h"
 #include "Modules/Window/ModelWindow.h"
 
 namespace {
@@ -71,6 +75,46 @@ TEST_F(QuestStepTest, NodeUpgraderRaisesItsNodeOnceOnItsFirstVisibleFrame) {
     Step(3);
     EXPECT_EQ(raised.Progress.Value(), 1);
     EXPECT_EQ(first.Progress.Value(), 1);
+}
+
+TEST_F(QuestStepTest, ADelayStepCompletesOnceItsSecondsHavePassedSinceItOpened) {
+    auto& wait = MakeStep<QuestDelay>("Wait", first);
+    wait.delaySeconds = 2;
+    StepSeconds(5);  // hidden steps do not wait
+    wait.gameObject().SetActive(true);
+    StepSeconds(1.9);
+    EXPECT_EQ(first.Progress.Value(), 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(first.Progress.Value(), 1);
+}
+
+TEST_F(QuestStepTest, ANodeLevelCountShowsTheLevelAgainstItsTarget) {
+    ProgressionNode& grill = MakeNode("grill");
+    auto& step = MakeStep<QuestNodeLevelCount>("Grill", first);
+    step.node = &grill;
+    step.nodeLevelReq = 3;
+    step.gameObject().SetActive(true);
+    grill.Upgrade(false);
+    Step();
+    EXPECT_EQ(step.ProgressLabel.Value(), "1/3");
+    grill.Upgrade(false);
+    grill.Upgrade(false);
+    Step();
+    EXPECT_EQ(first.Progress.Value(), 1);
+}
+
+TEST_F(QuestStepTest, ABatchStepIsDoneWhileTheBatchAmountIsInItsRange) {
+    auto& batch = Create("batch").AddComponent<Modules::Stacking::Core::VMStackableBatchMulti>();
+    auto& step = MakeStep<QuestStackableBatchMulti>("Fill", first);
+    step.batch = &batch;
+    step.range = {2, 4, false};
+    for (int n = 0; n <= 5; ++n) {
+        batch.Amount.SetValue(n);
+        step.range.invert = false;
+        EXPECT_EQ(step.Done(), n >= 2 && n <= 4) << n;
+        step.range.invert = true;
+        EXPECT_EQ(step.Done(), n < 2 || n > 4) << n;
+    }
 }
 
 TEST_F(QuestStepTest, MaxModeAndItsInversion) {
