@@ -2,8 +2,9 @@
 # The first-session run: about eight minutes of a new player's play from a fresh save. The player
 # taps the welcome dialog, takes the coin pile by the door, carries burgers to the seasoning line
 # and seasoned dishes to the serving counter, serves at the checkout and collects the coins, buys
-# the fryer, collects the first level-up's card, hires the cook, then keeps carrying dishes,
-# serving and collecting (two more level-ups come on the way). The analytics lines show each
+# the fryer, collects the first level-up's card, keeps carrying burgers and dishes and serving
+# until the second level-up's card makes the cook affordable, hires the cook, then keeps carrying
+# dishes, serving and collecting (the next level-up comes on the way). The analytics lines show each
 # step with its wallet movements in order, the save file the nodes and the level, the dump the
 # hired cook at work; a second run with the same seed leaves the same save file and dump (the
 # wall clock is pinned, so even the stored time stamps match).
@@ -71,14 +72,14 @@ if balance != pa.get("__inventory_soft"): sys.exit("the flows end at %r, the sav
 def index(label):
     if label not in story: sys.exit("no %r in %r" % (label, story))
     return story.index(label)
-order = [index(l) for l in ("pile", "served", "fryer", "level 2", "hired", "level 3")]
+order = [index(l) for l in ("pile", "served", "fryer", "level 2", "level 3", "hired")]
 if order != sorted(order): sys.exit("the steps came out of order: %r" % story)
-# The pile's 60 coins, then the checkout's stack collected before the fryer is paid in full.
-if story[index("pile") - 1] != ("earn", "Other", 60): sys.exit("the pile did not pay 60: %r" % story)
+# The pile's 20 coins, then the checkout's stack collected before the fryer is paid in full.
+if story[index("pile") - 1] != ("earn", "Other", 20): sys.exit("the pile did not pay 20: %r" % story)
 collected = [s for s in story[index("served"):index("fryer")] if s[:2] == ("earn", "Other")]
 if not collected: sys.exit("no coins collected from the checkout before the fryer: %r" % story)
 if story[index("fryer") - 1] != ("paid", 40): sys.exit("the fryer's zone did not take its 40: %r" % story)
-if story[index("hired") - 1] != ("paid", 150): sys.exit("the hire zone did not take its 150: %r" % story)
+if story[index("hired") - 1] != ("paid", 300): sys.exit("the hire zone did not take its 300: %r" % story)
 # Each ceremony's card pays for the level reached.
 for label, card in (("level 2", 100), ("level 3", 250)):
     if ("earn", "Progression", card) not in story[index(label):index(label) + 3]:
