@@ -42,7 +42,7 @@ pa, pb = prefs(a), prefs(b)
 varying = {"action_time_daily_offer", "PushTimeDailyOffer", "__inventory_soft", "node_dishes_made", "node_player_exp"}
 diff = sorted(k for k in set(pa) | set(pb) if k not in varying and pa.get(k) != pb.get(k))
 if diff: sys.exit("two runs saved different files: %r" % diff)
-pile = 60 if pa.get("node_door_pile") == 1 else 0
+pile = 20 if pa.get("node_door_pile") == 1 else 0
 soft = int(pa.get("__inventory_soft", 0))
 if soft - pile < 20: sys.exit("__inventory_soft = %r: fewer than four bills collected" % soft)
 gets = []

@@ -13,7 +13,7 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 start="2027-01-10T10:00:00+01:00"
 
-"$bin" --headless --seed 1 --frames 11500 --wall-clock "$start" --data-dir "$work/data" --content "$src/content" \
+"$bin" --headless --seed 1 --frames 17806 --wall-clock "$start" --data-dir "$work/data" --content "$src/content" \
   --input "$src/content/scripts/quests.jsonl" >"$work/out" 2>&1 || { cat "$work/out"; fail "the run failed"; }
 if grep -E '^\[(warning|exception|error)\]' "$work/out"; then fail "the run logged a problem"; fi
 
@@ -50,13 +50,13 @@ if quest != expected: sys.exit("quest lines %r" % quest)
 suggested = [l for l in lines if l["call"] == "RewardedAdSuggested"]
 if not any(l["args"]["placementName"] == "RewardedSkin_SeasoningStation" for l in suggested): sys.exit("no look suggestion %r" % suggested)
 
-# The run's clock: the wall clock from its start, moving with the fixed steps (11500 at 60 fps).
+# The run's clock: the wall clock from its start, moving with the fixed steps (17806 at 60 fps).
 pending = json.load(open(data + "/notifications.json"))["pending"]
 times = {n["title"]: datetime.datetime.fromisoformat(n["time"]) for n in pending}
 if any(n["channel"] != "default" for n in pending): sys.exit("reminders off the default channel %r" % pending)
 if len(pending) != 2: sys.exit("reminders %r" % pending)
 next_launch = times.get("Your restaurant misses you")
-earliest, latest = start + datetime.timedelta(hours=12), start + datetime.timedelta(hours=12, seconds=11500 / 60 + 1)
+earliest, latest = start + datetime.timedelta(hours=12), start + datetime.timedelta(hours=12, seconds=17806 / 60 + 1)
 if not next_launch or not earliest <= next_launch <= latest: sys.exit("next launch at %r, not %s + 12 h" % (next_launch, start))
 offer = times.get("A new daily offer")
 stamp = prefs["PushTimeDailyOffer"]

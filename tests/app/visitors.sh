@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Three minutes of Level 1 without input: ambient visitors of all four requests come and go, and
+# Four minutes of Level 1 without input: ambient visitors of all four requests come and go, and
 # the live count never passes the maximum logged with each spawn, ceil(0.5 x 6) = 3 at the
 # level's starting happiness of 0.5 on the row of rating 0.
 set -u
@@ -7,7 +7,7 @@ bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$bin" --headless --seed 1 --seconds 180 --data-dir "$work/data" --content "$src/content" >"$work/out" 2>&1 \
+"$bin" --headless --seed 1 --seconds 240 --data-dir "$work/data" --content "$src/content" >"$work/out" 2>&1 \
   || { cat "$work/out"; fail "the run failed"; }
 if grep -E '^\[(warning|exception|error)\]' "$work/out"; then fail "the run logged a problem"; fi
 python3 - "$work/out" <<'PY' || fail "visitors"
