@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The first-upgrade run: the player walks from the entrance through the money pile by the door,
+# serves the first diners and collects their coins (the pile alone no longer pays for it),
 # stands in the fryer's upgrade zone until the fryer is bought, whose experience brings the first
 # level-up ceremony, collects its 100 coins, walks back to the speed-booster offer by the door and
 # takes its free launch. The save file and the dump show it. A run cut while the zone is half
@@ -26,9 +27,9 @@ PY
 pref() { prefs "$1" | sed -n "s/^$2=//p"; }
 
 # The whole run.
-run "$work/full" 1600 "$work/full.json"
+run "$work/full" 4260 "$work/full.json"
 [ "$(pref "$work/full" node_fryer)" = "1" ] || { prefs "$work/full"; fail "the fryer was not bought"; }
-[ "$(pref "$work/full" __inventory_soft)" = "120" ] || { prefs "$work/full"; fail "wallet is not the pile (60) less the price (40) and the level-up's 100"; }
+[ "$(pref "$work/full" __inventory_soft)" = "100" ] || { prefs "$work/full"; fail "wallet is not the pile (20) and the first bills (20) less the price (40) and the level-up's 100"; }
 [ "$(pref "$work/full" node_player_level)" = "2" ] || { prefs "$work/full"; fail "the ceremony did not raise the level"; }
 [ "$(pref "$work/full" upgrade_fryersoft)" = "0" ] || fail "the zone kept money after the purchase"
 [ "$(pref "$work/full" node_door_pile)" = "1" ] || fail "the pile was not taken"
@@ -58,13 +59,17 @@ PY
 
 # Cut a few frames after the player stops in the zone (it pays in about a quarter second), then
 # run again with the same save.
-run "$work/split" 418 "$work/cut.json"
+run "$work/split" 3015 "$work/cut.json"
 part=$(pref "$work/split" upgrade_fryersoft)
 [ -n "$part" ] && [ "$part" -gt 0 ] && [ "$part" -lt 40 ] || { prefs "$work/split"; fail "the cut run left $part in the zone"; }
 [ "$(pref "$work/split" node_fryer)" = "0" ] || fail "the cut run bought the fryer"
-[ "$(pref "$work/split" __inventory_soft)" = "$((60 - part))" ] || fail "the cut run's wallet is not 60 - $part"
-run "$work/split" 1600 "$work/again.json"
+[ "$(pref "$work/split" __inventory_soft)" = "$((40 - part))" ] || fail "the cut run's wallet is not 40 - $part"
+# The second run walks from the entrance straight into the zone (the pile is gone), which takes
+# the rest of the price from the wallet the first run left.
+printf '%s\n' '{"frame": 300, "pointer": [540, 700], "down": true}' '{"frame": 302, "pointer": [540, 900], "down": true}' \
+  '{"frame": 412, "pointer": [540, 900], "down": false}' >"$work/again.jsonl"
+script="$work/again.jsonl" run "$work/split" 600 "$work/again.json"
 [ "$(pref "$work/split" node_fryer)" = "1" ] || { prefs "$work/split"; fail "the second run did not complete the purchase"; }
 [ "$(pref "$work/split" upgrade_fryersoft)" = "0" ] || fail "the second run left money in the zone"
-[ "$(pref "$work/split" __inventory_soft)" = "120" ] || { prefs "$work/split"; fail "the two runs did not pay exactly the price"; }
+[ "$(pref "$work/split" __inventory_soft)" = "0" ] || { prefs "$work/split"; fail "the two runs did not pay exactly the price"; }
 echo "first_upgrade: ok"

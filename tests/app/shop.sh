@@ -16,7 +16,7 @@ run() {  # data-dir frames script [options...]
   if grep -E '^\[(warning|exception|error)\]' "$work/out"; then fail "run $script $* logged a problem"; fi
 }
 
-run "$work/base" 1600 first-upgrade.jsonl
+run "$work/base" 4260 first-upgrade.jsonl
 [ "$(pref "$work/base" OfferPerformed_starter_pack)" = "1" ] || fail "the starter pack's offer did not come at player level 2"
 hard0=$(pref "$work/base" __inventory_hard); hard0=${hard0:-0}
 
