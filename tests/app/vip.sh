@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; exit 1; }
   || { cat "$work/out"; fail "the save was not made"; }
 python3 -c 'import sqlite3, sys
 c = sqlite3.connect(sys.argv[1])
-for key, value in (("node_fryer", 1), ("__inventory_soft", 240), ("node_quest_welcome", 1), ("node_quest_carry_burgers", 0)):
+for key, value in (("node_fryer", 1), ("__inventory_soft", 200), ("node_quest_welcome", 1), ("node_quest_carry_burgers", 0)):
     c.execute("update prefs set value = ? where key = ?", (value, key))
 c.commit()' "$work/data/preferences.db"
 "$bin" --headless --seed 1 --seconds 196 --data-dir "$work/data" --content "$src/content" \
@@ -27,7 +27,7 @@ pref() {
 }
 [ "$(pref node_vip_lounge)" = "1" ] || fail "node_vip_lounge is '$(pref node_vip_lounge)'"
 [ "$(pref IsFirstVipCustomerSpawn)" = "0" ] || fail "IsFirstVipCustomerSpawn is '$(pref IsFirstVipCustomerSpawn)'"
-# 240 + 20 from the door pile - 60 for the lounge + 3 x 10 for the first VIP + 4 for the second.
+# 200 + 60 from the door pile - 60 for the lounge + 3 x 10 for the first VIP + 4 for the second.
 [ "$(pref __inventory_soft)" = "234" ] || fail "the wallet holds '$(pref __inventory_soft)'"
 
 grep -q '^\[info\] VIP spawned: vip_star, burger x2, reward 10$' "$work/run.out" || fail "no first VIP"
