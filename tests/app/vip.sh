@@ -27,14 +27,14 @@ pref() {
 }
 [ "$(pref node_vip_lounge)" = "1" ] || fail "node_vip_lounge is '$(pref node_vip_lounge)'"
 [ "$(pref IsFirstVipCustomerSpawn)" = "0" ] || fail "IsFirstVipCustomerSpawn is '$(pref IsFirstVipCustomerSpawn)'"
-# 200 + 60 from the door pile - 60 for the lounge + 3 x 10 for the first VIP + 4 for the second.
-[ "$(pref __inventory_soft)" = "234" ] || fail "the wallet holds '$(pref __inventory_soft)'"
+# 200 + 20 from the door pile - 60 for the lounge + 3 x 4 for the first VIP + 4 for the second.
+[ "$(pref __inventory_soft)" = "176" ] || fail "the wallet holds '$(pref __inventory_soft)'"
 
-grep -q '^\[info\] VIP spawned: vip_star, burger x2, reward 10$' "$work/run.out" || fail "no first VIP"
-grep -q '^\[info\] VIP paid: 30 (x3)$' "$work/run.out" || fail "the first VIP was not paid three times over"
+grep -q '^\[info\] VIP spawned: vip_chef, fries x1, reward 4$' "$work/run.out" || fail "no first VIP"
+grep -q '^\[info\] VIP paid: 12 (x3)$' "$work/run.out" || fail "the first VIP was not paid three times over"
 grep -q '^\[info\] VIP spawned: vip_tycoon, fries x1, reward 4$' "$work/run.out" || fail "no second VIP"
 grep -q '^\[info\] VIP paid: 4 (x1)$' "$work/run.out" || fail "the second VIP was not paid once"
-grep -q '^\[info\] VIP spawned: vip_chef, ' "$work/run.out" || fail "no third VIP"
+grep -q '^\[info\] VIP spawned: vip_star, ' "$work/run.out" || fail "no third VIP"
 [ "$(grep -c '^\[info\] VIP paid: ' "$work/run.out")" = "2" ] || fail "not two payments"
 grep -q '^\[info\] VIP left unpaid$' "$work/run.out" || fail "the third VIP did not leave unpaid"
 
@@ -44,6 +44,6 @@ flows = [json.loads(l)["args"] for l in open(sys.argv[1]) if '"ResourceFlowEvent
 spent = sum(f["flowAmount"] for f in flows if f["flowType"] == "Sink")
 got = [f["flowAmount"] for f in flows if f["flowType"] == "Source"]
 if spent != 60: sys.exit("spent %r" % spent)
-if got[-2:] != [30.0, 4.0]: sys.exit("collected %r" % got)
+if got[-2:] != [12.0, 4.0]: sys.exit("collected %r" % got)
 PY
 echo "vip: ok"

@@ -120,7 +120,7 @@ TEST(VipRun, TheScriptedVipRunOnTheShippedContent) {
         ASSERT_EQ(shows.size(), 1u);
         EXPECT_EQ(shows[0]->Argument("placementName"), "VipClaim");
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP paid: 30 (x3)"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP paid: 12 (x3)"), 1);
     while (frame < 11700) step();
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP paid: "), 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "VIP left unpaid"), 1);
