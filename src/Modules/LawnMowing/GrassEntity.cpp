@@ -13,6 +13,11 @@ namespace Modules::LawnMowing {
 
 using Core::EZTween::EZData;
 
+// The steps hold the tuft itself: OnDestroy clears the sequence, so no step outlives it.
+GrassEntity::GrassEntity()
+    : _stepAction([self = this](const EZData& d) { self->Step(std::clamp(d.QuadOut(), 0.0f, 1.0f)); }),
+      _finishAction([self = this](const EZData&) { self->Finish(); }) {}
+
 void GrassEntity::Fields(engine::FieldVisitor& v) {
     Markable::Fields(v);
     v.Field("_showDuration", _showDuration);
@@ -43,19 +48,19 @@ void GrassEntity::Show() {
 void GrassEntity::Hide() { Animate(_hideDuration, glm::vec3(0.0f), true); }
 
 void GrassEntity::Animate(float duration, glm::vec3 to, bool hide) {
-    const glm::vec3 from = transform().localScale();
     if (!_sequence) _sequence = Core::EZTween::EZ::Spawn();
     _sequence->Clear();
-    engine::Ref<GrassEntity> self(this);
-    _sequence
-        ->Tween(duration,
-                [self, from, to](const EZData& d) {
-                    self->transform().SetLocalScale(from + (to - from) * std::clamp(d.QuadOut(), 0.0f, 1.0f));
-                })
-        .Call([self, hide] {
-            if (hide) self->Visible.SetValue(false);
-            self->Enabled.Emit();
-        });
+    _from = transform().localScale();
+    _to = to;
+    _hiding = hide;
+    _sequence->Tween(duration, _stepAction).Call(_finishAction);
+}
+
+void GrassEntity::Step(float eased) { transform().SetLocalScale(_from + (_to - _from) * eased); }
+
+void GrassEntity::Finish() {
+    if (_hiding) Visible.SetValue(false);
+    Enabled.Emit();
 }
 
 }  // namespace Modules::LawnMowing

@@ -19,6 +19,8 @@ namespace Modules::LawnMowing {
 
 class GrassEntity : public Core::Utils::Markable {
 public:
+    GrassEntity();
+
     float _showDuration = 0.5f;  // seconds
     float _hideDuration = 0.5f;  // seconds
     engine::Ref<engine::Collider> _collider;
@@ -37,9 +39,17 @@ public:
 
 private:
     void Animate(float duration, glm::vec3 to, bool hide);
+    void Step(float eased);
+    void Finish();
 
     glm::vec3 _defaultScale{1.0f};
     std::shared_ptr<Core::EZTween::EZQueue> _sequence;
+    // One pair of steps reused by every animation: a mowed lawn animates hundreds of tufts.
+    Core::EZTween::EZAction _stepAction;
+    Core::EZTween::EZAction _finishAction;
+    glm::vec3 _from{0.0f};
+    glm::vec3 _to{0.0f};
+    bool _hiding = false;
 };
 
 }  // namespace Modules::LawnMowing
