@@ -92,7 +92,8 @@ void ModelCaffeCleaner::ActiveTick() {
     if (Helper::SqrDistance(anchor, at) >= cleanRadius * cleanRadius) return;
     VMStackable* item = nullptr;
     if (!seat->PopGarbage(item) || !item) return;
-    engine::Log::Info("Seat cleaner took garbage: " + dynamic_cast<engine::Component&>(*seat).gameObject().name(), this);
+    if (engine::Log::Enabled(engine::LogLevel::Info))
+        engine::Log::Info("Seat cleaner took garbage: " + dynamic_cast<engine::Component&>(*seat).gameObject().name(), this);
     item->TweenRemove(at, false);
 }
 
