@@ -1,8 +1,11 @@
 // The full-load frame: content/scenes/Bench.json (left out of the build list) stepped headless
 // with the shipped content, from a save of a fully staffed restaurant: 60 diners walking,
 // queueing at the showcases and the checkouts, buying and paying; 10 kitchen workers carrying
-// from 8 grills to 10 showcases; the items on the grills, the showcases, the workers' and the
-// diners' stacks and between them; 200 billboards.
+// from 8 grills to 10 showcases; eight pass carriers taking an item a frame from their trays and
+// dropping one a frame into their bins, which keeps about 300 items in flight; in the annex, the
+// vending customers, the couriers (their shelf stocked by a carrier), two VIPs, the critic, the
+// ambient visitors and the three robots (seat cleaner, floor robot, mower) on boosters that last
+// the whole run; 200 billboards.
 //
 // BM_FullRestaurant reports the mean and the 99th percentile of a frame's game logic (the
 // engine's phases, drawing aside) in milliseconds, each phase's share of the mean in percent,
@@ -28,11 +31,18 @@
 
 #include <oneapi/tbb/global_control.h>
 
+#include "Modules/Boosters/BoosterDefinition.h"
+#include "Modules/Courier/ModelCourier.h"
 #include "Modules/CustomerSystem/CustomerPoolManager.h"
+#include "Modules/Customers/Vending/ModelCustomerVending.h"
 #include "Modules/LevelManagement/Manager/ServiceSceneManager.h"
+#include "Modules/RestaurantCritic/CriticModel.h"
+#include "Modules/RestaurantCritic/ServiceRestaurantCritic.h"
 #include "Modules/StackWorker/ModelWorkerSpawner.h"
 #include "Modules/Stacking/Core/VMStackable.h"
 #include "Modules/ViewpointSystem/LookCameraComponent.h"
+#include "Modules/VipCustomer/VipCustomerModel.h"
+#include "Modules/VisualNpc/ModelVisualNpc.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -56,6 +66,11 @@ public:
         // The save: five kitchen hands per crew, a cashier at every checkout.
         _engine.preferences().SetInt("node_hire_kitchen", 5);
         _engine.preferences().SetInt("node_cashier", 1);
+        // The annex: every later kind unlocked.
+        for (const char* node : {"node_critic", "node_vip_lounge", "node_vip", "node_vip_cell_2", "node_visitors",
+                                 "node_vending", "node_courier_cashier"})
+            _engine.preferences().SetInt(node, 1);
+        _engine.preferences().SetInt("node_courier", 2);
         _engine.LoadContent(RESTAURANT_SOURCE_DIR "/content");
         (void)_engine.scenes().LoadSceneAsync(0);
         using Modules::LevelManagement::Manager::ServiceSceneManager;
@@ -66,6 +81,10 @@ public:
         }
         _load = std::make_unique<engine::SceneLoadOperation>(_engine.scenes().LoadSceneFileAsync("scenes/Bench.json"));
         _engine.Frame();
+        // The robots run for the whole run, as when their offers are taken again and again.
+        for (const char* id : {"booster_seat_cleaner", "booster_floor_cleaner", "booster_lawn_mower"})
+            if (auto* booster = _engine.content()->FindAsset<Modules::Boosters::BoosterDefinition>(id))
+                booster->AddSeconds(10.0f * 3600.0f);
     }
     ~FullRestaurant() { _engine.DestroyAll(); }
 
@@ -75,8 +94,17 @@ public:
         return _load->error();
     }
 
+    // Invites the critic when the invitation is open (the player's button); after a visit it
+    // opens again a few seconds later.
+    void InviteCritic() {
+        using Modules::RestaurantCritic::ServiceRestaurantCritic;
+        if (ServiceRestaurantCritic* critic = ServiceRestaurantCritic::Container().Resolve(true).Get())
+            if (critic->IsSpawnAvailable()) critic->SpawnCritic();
+    }
+
     struct Census {
         int customers = 0, workers = 0, items = 0, flying = 0, billboards = 0;
+        int vending = 0, couriers = 0, vips = 0, critics = 0, visitors = 0;
     };
     // Allocates: call it outside measured frames.
     Census Count() {
@@ -93,12 +121,22 @@ public:
                 }
                 c.billboards += static_cast<int>(
                     root->GetComponentsInChildren<Modules::ViewpointSystem::LookCameraComponent>(true).size());
+                c.vending += Active<Modules::Customers::Vending::ModelCustomerVending>(*root);
+                c.couriers += Active<Modules::Courier::ModelCourier>(*root);
+                c.vips += Active<Modules::VipCustomer::VipCustomerModel>(*root);
+                c.critics += Active<Modules::RestaurantCritic::CriticModel>(*root);
+                c.visitors += Active<Modules::VisualNpc::ModelVisualNpc>(*root);
             }
         }
         return c;
     }
 
 private:
+    template <class T>
+    static int Active(engine::GameObject& root) {  // the enabled ones under root
+        return static_cast<int>(root.GetComponentsInChildren<T>().size());
+    }
+
     static engine::EngineOptions Options(engine::ILogSink* sink) {
         engine::EngineOptions options;
         options.logSink = sink;
@@ -149,7 +187,12 @@ void BM_FullRestaurant(benchmark::State& state) {
         return;
     }
     engine::Engine& engine = restaurant.engine();
-    for (int i = 0; i < kWarmupFrames; ++i) engine.Frame();
+    for (int i = 0; i < kWarmupFrames; ++i) {
+        // Invited during the warm-up only: a visit spawns the critic, which allocates. The visit
+        // under way carries on through the measured frames.
+        if (i % 60 == 0) restaurant.InviteCritic();
+        engine.Frame();
+    }
     const FullRestaurant::Census census = restaurant.Count();
 
     std::vector<double> frames;
@@ -195,6 +238,11 @@ void BM_FullRestaurant(benchmark::State& state) {
     state.counters["workers"] = census.workers;
     state.counters["items"] = census.items;
     state.counters["billboards"] = census.billboards;
+    state.counters["vending"] = census.vending;
+    state.counters["couriers"] = census.couriers;
+    state.counters["vips"] = census.vips;
+    state.counters["critics"] = census.critics;
+    state.counters["visitors"] = census.visitors;
     state.counters["customers_end"] = after.customers;
     state.counters["items_end"] = after.items;
     // Also printed: a failed run's counters are not reported.
@@ -202,6 +250,10 @@ void BM_FullRestaurant(benchmark::State& state) {
                 "%d items (%.1f flying on average), %d billboards\n",
                 total / n * 1e3, sorted[p99] * 1e3, allocations, frames.size(), census.customers, census.workers,
                 census.items, flying, census.billboards);
+    std::printf("annex: %d vending customers, %d couriers, %d VIPs, %d critic, %d visitors; after the measured "
+                "frames: %d customers, %d items\n",
+                census.vending, census.couriers, census.vips, census.critics, census.visitors, after.customers,
+                after.items);
     std::printf("phases:%s\n", shares.c_str());
     bench::ReportSteadyAllocations(state, allocations, static_cast<long long>(frames.size()));
 }
@@ -225,12 +277,15 @@ int Soak(long long frameCount) {
     engine::Engine& engine = restaurant.engine();
     long firstMinute = 0;
     for (long long frame = 1; frame <= frameCount; ++frame) {
+        if (frame % 60 == 1) restaurant.InviteCritic();
         engine.Frame();
         if (frame == 3600) firstMinute = ResidentKilobytes();
         if (frame % 36000 == 0 || frame == frameCount) {
             const FullRestaurant::Census c = restaurant.Count();
-            std::printf("frame %lld: resident %ld kB, %d customers, %d workers, %d items\n", frame, ResidentKilobytes(),
-                        c.customers, c.workers, c.items);
+            std::printf("frame %lld: resident %ld kB, %d customers, %d workers, %d items; %d vending customers, "
+                        "%d couriers, %d VIPs, %d critic, %d visitors\n",
+                        frame, ResidentKilobytes(), c.customers, c.workers, c.items, c.vending, c.couriers, c.vips,
+                        c.critics, c.visitors);
             std::fflush(stdout);
         }
     }
