@@ -4,7 +4,8 @@
 // about 128 are in its reach, with the lawn's counter model. The robots are moved directly (no
 // crowd), and neither area reaches its threshold: the paint and the tufts are put back every
 // ten seconds instead, so the frame measured is one of steady cleaning. Reports microseconds per frame (target: under 100) and heap allocations per
-// steady-state frame (must be zero).
+// steady-state frame (must be zero). The argument picks how a cut tuft goes: 0 at once, 1 with
+// its shrink animation (the shipped lawn's way).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -147,7 +148,7 @@ void BM_UpkeepFrame(benchmark::State& state) {
     auto& cutterGo = engine.CreateGameObject("Cutter");
     auto& cutter = cutterGo.AddComponent<LawnMowing::GrassCutter>();
     cutter._grassMask = 1 << 12;
-    cutter._cutAnimation = LawnMowing::CutAnimation::Immediate;
+    cutter._cutAnimation = state.range(0) ? LawnMowing::CutAnimation::Tween : LawnMowing::CutAnimation::Immediate;
     mower._grassCutter.Reset(&cutter);
     auto& lawnModels = engine.CreateGameObject("LawnModels");
     lawnModels.SetActive(false);
@@ -190,7 +191,7 @@ void BM_UpkeepFrame(benchmark::State& state) {
     booster.Disable();
     node.Disable();
 }
-BENCHMARK(BM_UpkeepFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpkeepFrame)->ArgName("tween")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
