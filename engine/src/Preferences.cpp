@@ -151,7 +151,9 @@ void Preferences::MarkDirty(Map::value_type& node) {
 }
 
 void Preferences::CommitFrame() {
-    if (_store) Flush();
+    if (!_store) return;
+    Flush();
+    _store->EndFrame();
 }
 
 void Preferences::Save() {

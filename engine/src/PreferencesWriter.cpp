@@ -29,8 +29,19 @@ void PreferencesWriter::HandOver(PreferencesBatch& batch) {
         _hasWaiting = true;
         wake = _sleeping;
     }
+    ++_handedOver;
     if (wake) _wake.notify_one();
     batch.Reset();
+}
+
+void PreferencesWriter::EndFrame() {
+    const uint64_t due = _handedOverByFrameBefore;
+    _handedOverByFrameBefore = _handedOverByLastFrame;
+    _handedOverByLastFrame = _handedOver;
+    if (_tried.load(std::memory_order_acquire) >= due) return;
+    std::unique_lock lock(_mutex);
+    _wake.notify_one();  // it may be between polls
+    _idle.wait(lock, [&] { return _tried.load(std::memory_order_relaxed) >= due; });
 }
 
 void PreferencesWriter::Wait() {
@@ -76,7 +87,8 @@ void PreferencesWriter::Run() {
 
         lock.lock();
         _busy = false;
-        if (!_hasWaiting) _idle.notify_all();
+        _tried.fetch_add(1, std::memory_order_release);
+        _idle.notify_all();  // the last one tried, maybe all of them
     }
 }
 

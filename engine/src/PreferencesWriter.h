@@ -3,7 +3,8 @@
 // commits the batches the main thread hands over, one transaction per batch, in order.
 //
 // - One batch is being written and at most one waits: a hand-over while one still waits blocks
-//   until the writer takes it, so a killed process loses at most those two frames.
+//   until the writer takes it, so a killed process loses at most those two frames. Frames
+//   without changes hand nothing over, so EndFrame bounds the lag in frames too.
 // - A batch that fails is kept and merged with the later ones (a later change of a key wins);
 //   every hand-over retries it, an empty one too. Failures are only recorded here: the main
 //   thread reads them with TakeStatus and does the reporting.
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,6 +42,9 @@ public:
     void HandOver(PreferencesBatch& batch);
     // Main thread: waits until every batch handed over has been tried.
     void Wait();
+    // Main thread, at the end of every frame: waits until what was handed over two frames
+    // before this one or earlier has been tried (at once when it has, as it nearly always has).
+    void EndFrame();
 
     struct Status {
         bool failing = false;
@@ -68,6 +73,12 @@ private:
     std::string _error;             // guarded
     std::atomic<bool> _failing{false};   // written under the mutex
     std::atomic<size_t> _unwritten{0};   // written under the mutex
+    std::atomic<uint64_t> _tried{0};     // batches tried, written under the mutex
+    // The main thread's own: batches handed over so far, by the end of the last frame and of
+    // the one before it.
+    uint64_t _handedOver = 0;
+    uint64_t _handedOverByLastFrame = 0;
+    uint64_t _handedOverByFrameBefore = 0;
 
     // The writer thread's own.
     PreferencesBatch _writing;

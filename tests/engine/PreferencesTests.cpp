@@ -458,6 +458,20 @@ TEST_F(PreferencesFile, AKillAtAnyMomentLosesAtMostTheLastTwoFramesAndNeverDamag
     EXPECT_GT(lastSurvivor, 100);
 }
 
+// Frames without changes hand nothing over, and frames may come faster than the writer looks
+// for work by itself: a frame's changes are in the file all the same once two more have ended.
+TEST_F(PreferencesFile, AFramesChangesAreInTheFileTwoFramesLaterWithoutChangesInBetween) {
+    auto prefs = Preferences::OpenFile(File());
+    for (int frame = 1; frame <= 50; ++frame) {
+        prefs->SetInt("frame", frame);
+        prefs->CommitFrame();
+        prefs->CommitFrame();
+        prefs->CommitFrame();
+        ASSERT_EQ(FileRows(File())["frame"], "1:" + std::to_string(frame)) << "change " << frame;
+    }
+    EXPECT_EQ(log.entries.size(), 0u);
+}
+
 // Writes a real save file with enough rows to span several pages, and closes it.
 void MakeSave(const fs::path& file) {
     auto prefs = Preferences::OpenFile(file);

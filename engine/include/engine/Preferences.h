@@ -13,9 +13,10 @@
 //    thread of the store's own, which writes each hand-over in one transaction (a pending
 //    DeleteAll as one delete first, then upserts and deletes), in order. No SQLite call runs
 //    on the main thread after opening. One hand-over is written while at most one more waits
-//    (a third waits for the writer to take the second), so a killed process loses at most the
-//    changes of its last two frames, and the file is always a complete commit. Writing a key
-//    with the value and kind it already holds is not a change.
+//    (a third waits for the writer to take the second), and a frame, with changes or without,
+//    ends only once what was handed over two frames before it is written, so a killed process
+//    loses at most the changes of its last two frames, and the file is always a complete
+//    commit. Writing a key with the value and kind it already holds is not a change.
 //  - Frame commits run with synchronous=NORMAL: they survive a killed process, not a power cut.
 //    Save() hands over at once, waits for the writer to commit with synchronous=FULL (the log
 //    is synced) and to checkpoint the log into the main file (which syncs it again), so after
