@@ -57,6 +57,8 @@ const char* UsageText() {
            "  --log-level LEVEL   info, warning or exception\n"
            "  --no-ads-fill       the publisher has no adverts to show (rewarded, interstitial, banner)\n"
            "  --store-outcome O   every purchase succeeds, fails or hangs (success, fail, pending)\n"
+           "  --kill-after-frame N  tests: the process kills itself (SIGKILL) right after frame N\n"
+           "  --save-before-kill  tests: with --kill-after-frame, first write every change so far\n"
            "  --help              this text\n";
 }
 
@@ -120,6 +122,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--store-outcome") {
             o.storeOutcome = next();
             (void)engine::StoreConnection::ParseOutcome(o.storeOutcome);
+        } else if (arg == "--kill-after-frame") {
+            o.killAfterFrame = Number<long long>(arg, next());
+            if (*o.killAfterFrame < 1) throw std::invalid_argument("--kill-after-frame must be 1 or more");
+        } else if (arg == "--save-before-kill") {
+            o.saveBeforeKill = true;
         } else if (arg == "--no-ads-fill") {
             o.adsFill = false;
         } else if (arg == "--log-level") {
@@ -130,6 +137,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option '" + args[i] + "' (see --help)");
         }
     }
+    if (o.saveBeforeKill && !o.killAfterFrame) throw std::invalid_argument("--save-before-kill needs --kill-after-frame");
     if (o.headless && !o.screenshot.empty()) throw std::invalid_argument("--screenshot needs the window (leave out --headless)");
     return o;
 }

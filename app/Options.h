@@ -23,6 +23,8 @@ struct Options {
     int height = 960;
     std::string screenshot;  // PNG of the last frame, empty: none (window only)
     std::string wallClock;   // ISO-8601 start of the run's wall clock, empty: the system clock
+    std::optional<long long> killAfterFrame;  // tests: SIGKILL itself right after this frame
+    bool saveBeforeKill = false;              // tests: ... once that frame's changes are written
     bool help = false;
 };
 

@@ -1,11 +1,14 @@
 // The restaurant executable: opens the save file, loads the content, loads the first scene of
 // the build list and runs frames.
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "InputScript.h"
 #include "Options.h"
@@ -160,6 +163,14 @@ int Run(const app::Options& options) {
             input->Apply(frame, engine.input());
         }
         engine.Frame();
+        // A crash at a known frame: nothing after it runs, the save file is what the writer had
+        // committed by then. Waiting for the writer first gives a clean stop at that frame
+        // without what tearing the level down would still change.
+        if (options.killAfterFrame && frame == *options.killAfterFrame) {
+            if (options.saveBeforeKill) engine.preferences().WaitUntilWritten();
+            std::fflush(stdout);
+            ::kill(::getpid(), SIGKILL);
+        }
         if (window) {
             window->Present();
             pacer.Wait(engine.application().targetFrameRate);
