@@ -25,6 +25,8 @@ for value in "2027-01-10T10:00:00" "tomorrow" ""; do
   refused "--wall-clock '$value'" "--wall-clock needs an ISO 8601 date-time with an offset" --wall-clock "$value" --frames 1
 done
 refused "empty --data-dir" "--data-dir needs a path" --data-dir '' --frames 1
+refused "--kill-after-frame 0" "--kill-after-frame must be 1 or more" --kill-after-frame 0
+refused "--save-before-kill alone" "--save-before-kill needs --kill-after-frame" --save-before-kill --frames 1
 refused "empty --input" "--input needs a path" --input '' --frames 1
 refused "--input naming a folder" "$work: the input script is a folder" --input "$work" --frames 1
 

@@ -2,9 +2,10 @@
 # The first session in the window (under xvfb-run, else SDL's offscreen driver) and headless: the
 # same seed, pinned wall clock, frames and screen size leave the same stored values, every key.
 # The window paces a scripted run at 60 frames a second and draws each frame in software under
-# the virtual display, so the whole 28,800 frames would take 8 to 20 minutes; the test plays the
-# first 3,600 (a minute of play: the welcome, the pile, burgers carried, a diner served, its
-# coins collected, the fryer bought). FRAMES=N plays another length.
+# the virtual display: the whole 28,800 frames take 8 minutes at best (20 on a loaded machine,
+# where they too stored every key alike), so the test plays the first 3,600 (a minute of play:
+# the welcome, the pile, burgers carried, a diner served, its coins collected, the fryer bought).
+# FRAMES=28800 plays the whole session.
 set -u
 bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
