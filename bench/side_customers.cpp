@@ -6,8 +6,16 @@
 // customers before a dozing cashier, and 3 couriers going round a hatch whose shelf is topped up
 // every frame, so hand-overs, pooled items, ray tests and state changes run all the time. Target:
 // under 30 us for their logic; zero allocations per steady-state frame.
+// BM_FoodBeltLogic and BM_SideCustomersLogic: the same loads with the engine's phase timing on,
+// which splits each frame into the logic (every phase but the physics sync and step and the
+// crowd step) and those two. logic_us is the logic's share of the frame's thread CPU time (a
+// shared machine preempts the thread, and the phases' wall clock counts that too); the wall
+// times per phase follow as logic_wall_us, physics_wall_us and crowd_wall_us. Reading the clock
+// costs a few hundred nanoseconds per frame, which these variants carry and the whole-frame ones
+// do not.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -101,30 +109,84 @@ std::unique_ptr<StackableDefinition> MakeDish(engine::Engine& engine, const char
     return dish;
 }
 
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Sums the measured frames' phase times into the logic, the physics and the crowd.
+class PhaseSplit {
+public:
+    explicit PhaseSplit(engine::Engine& engine) : _engine(engine) {
+        _engine.SetPhaseTiming(true);
+        _cpuStart = ThreadCpuSeconds();
+    }
+    ~PhaseSplit() { _engine.SetPhaseTiming(false); }
+
+    void AddFrame() {
+        const engine::FramePhaseTimes& times = _engine.phaseTimes();
+        for (size_t i = 0; i < engine::kFramePhaseCount; ++i) {
+            switch (static_cast<engine::FramePhase>(i)) {
+                case engine::FramePhase::Physics: _physics += times.seconds[i]; break;
+                case engine::FramePhase::Crowd: _crowd += times.seconds[i]; break;
+                case engine::FramePhase::Draw: break;  // nothing draws headless
+                default: _logic += times.seconds[i]; break;
+            }
+        }
+        ++_frames;
+    }
+
+    void Report(benchmark::State& state) const {
+        if (_frames == 0) return;
+        const double frames = static_cast<double>(_frames);
+        const double wall = _logic + _physics + _crowd;
+        const double cpu = ThreadCpuSeconds() - _cpuStart;
+        state.counters["logic_us"] = wall > 0 ? cpu * (_logic / wall) / frames * 1e6 : 0;
+        state.counters["logic_wall_us"] = _logic / frames * 1e6;
+        state.counters["physics_wall_us"] = _physics / frames * 1e6;
+        state.counters["crowd_wall_us"] = _crowd / frames * 1e6;
+    }
+
+private:
+    engine::Engine& _engine;
+    double _cpuStart = 0;
+    double _logic = 0, _physics = 0, _crowd = 0;
+    long long _frames = 0;
+};
+
 int EatingSeats() {
     int eating = 0;
     for (const auto& seat : ModelFoodConveyorSeat::Set().Items()) eating += seat.Get()->IsEating() ? 1 : 0;
     return eating;
 }
 
-void BM_FoodBeltFrame(benchmark::State& state) {
+void RunBelt(benchmark::State& state, bool split) {
     engine::Engine engine;
     auto dish = MakeDish(engine, "Dish");
     MakeBelt(engine, *dish);
     for (int i = 0; i < 60; ++i) engine.Frame();
 
+    std::unique_ptr<PhaseSplit> phases = split ? std::make_unique<PhaseSplit>(engine) : nullptr;
     const long long before = bench::Allocations();
     long long frames = 0;
     for (auto _ : state) {
         engine.Frame();
+        if (phases) phases->AddFrame();
         ++frames;
     }
     const long long allocations = bench::Allocations() - before;
+    if (phases) phases->Report(state);
+    phases.reset();
     bench::ReportSteadyAllocations(state, allocations, frames);
     if (EatingSeats() != 12) state.SkipWithError("a seat stopped eating");
     engine.DestroyAll();
 }
+
+void BM_FoodBeltFrame(benchmark::State& state) { RunBelt(state, false); }
 BENCHMARK(BM_FoodBeltFrame)->Unit(benchmark::kMicrosecond);
+void BM_FoodBeltLogic(benchmark::State& state) { RunBelt(state, true); }
+BENCHMARK(BM_FoodBeltLogic)->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<Modules::Progression::ProgressionNode> MakeNode(const char* guid, int level) {
     auto node = std::make_unique<Modules::Progression::ProgressionNode>();
@@ -186,7 +248,7 @@ void MakeVendingLine(engine::Engine& engine, StackableDefinition& product, glm::
     pointObject.AddComponent<Point>();
 }
 
-void BM_SideCustomersFrame(benchmark::State& state) {
+void RunSideCustomers(benchmark::State& state, bool split) {
     namespace V = Modules::Customers::Vending;
     namespace VA = Modules::Customers::VendingAlt;
     using namespace Modules::Courier;
@@ -268,14 +330,18 @@ void BM_SideCustomersFrame(benchmark::State& state) {
     }
     long long handedOver = 0;
 
+    std::unique_ptr<PhaseSplit> phases = split ? std::make_unique<PhaseSplit>(engine) : nullptr;
     const long long before = bench::Allocations();
     long long frames = 0;
     for (auto _ : state) {
         handedOver += topUp();
         engine.Frame();
+        if (phases) phases->AddFrame();
         ++frames;
     }
     const long long allocations = bench::Allocations() - before;
+    if (phases) phases->Report(state);
+    phases.reset();
     bench::ReportSteadyAllocations(state, allocations, frames);
     state.counters["items_per_frame"] = frames ? static_cast<double>(handedOver) / static_cast<double>(frames) : 0;
     // A long run (10 s of frames) has seen many hand-overs; Google Benchmark's first trial runs one frame.
@@ -286,7 +352,10 @@ void BM_SideCustomersFrame(benchmark::State& state) {
     if (ModelCourier::Set().Count() != 3) state.SkipWithError("not 3 couriers");
     engine.DestroyAll();
 }
+void BM_SideCustomersFrame(benchmark::State& state) { RunSideCustomers(state, false); }
 BENCHMARK(BM_SideCustomersFrame)->Unit(benchmark::kMicrosecond);
+void BM_SideCustomersLogic(benchmark::State& state) { RunSideCustomers(state, true); }
+BENCHMARK(BM_SideCustomersLogic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
