@@ -9,8 +9,9 @@
 // BM_FoodBeltLogic and BM_SideCustomersLogic: the same loads with the engine's phase timing on,
 // which splits each frame into the logic (every phase but the physics sync and step and the
 // crowd step) and those two. logic_us is the logic's share of the frame's thread CPU time (a
-// shared machine preempts the thread, and the phases' wall clock counts that too); the wall
-// times per phase follow as logic_wall_us, physics_wall_us and crowd_wall_us. Reading the clock
+// shared machine preempts the thread, and the phases' wall clock counts that too), update_us
+// the share of the Update phase alone (the models' own steps, without the engine's fixed
+// per-frame work); the wall times follow as logic_wall_us, physics_wall_us and crowd_wall_us. Reading the clock
 // costs a few hundred nanoseconds per frame, which these variants carry and the whole-frame ones
 // do not.
 #include <benchmark/benchmark.h>
@@ -131,6 +132,10 @@ public:
                 case engine::FramePhase::Physics: _physics += times.seconds[i]; break;
                 case engine::FramePhase::Crowd: _crowd += times.seconds[i]; break;
                 case engine::FramePhase::Draw: break;  // nothing draws headless
+                case engine::FramePhase::Update:
+                    _update += times.seconds[i];
+                    _logic += times.seconds[i];
+                    break;
                 default: _logic += times.seconds[i]; break;
             }
         }
@@ -143,6 +148,7 @@ public:
         const double wall = _logic + _physics + _crowd;
         const double cpu = ThreadCpuSeconds() - _cpuStart;
         state.counters["logic_us"] = wall > 0 ? cpu * (_logic / wall) / frames * 1e6 : 0;
+        state.counters["update_us"] = wall > 0 ? cpu * (_update / wall) / frames * 1e6 : 0;
         state.counters["logic_wall_us"] = _logic / frames * 1e6;
         state.counters["physics_wall_us"] = _physics / frames * 1e6;
         state.counters["crowd_wall_us"] = _crowd / frames * 1e6;
@@ -151,7 +157,7 @@ public:
 private:
     engine::Engine& _engine;
     double _cpuStart = 0;
-    double _logic = 0, _physics = 0, _crowd = 0;
+    double _logic = 0, _update = 0, _physics = 0, _crowd = 0;
     long long _frames = 0;
 };
 

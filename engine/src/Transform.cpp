@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/Engine.h"
@@ -158,8 +157,13 @@ void Transform::NotifyMovedTree() {
 
 void Transform::UpdateWorld() const {
     if (!_dirty) return;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
+    // translate * rotate * scale written out: the same values without the products by 0 and 1
+    // (+ 0 turns a negative zero in the position positive, as those sums did).
+    glm::mat4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = glm::vec4(_localPosition + 0.0f, 1.0f);
     if (_parent) {
         _world = _parent->localToWorldMatrix() * local;
         _worldRotation = glm::normalize(_parent->_worldRotation * _localRotation);

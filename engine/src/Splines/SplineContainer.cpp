@@ -76,8 +76,9 @@ void SplineContainer::BuildTables() const {
     const size_t curves = CurveCount();
     _table.assign(curves * (kTableSteps + 1), 0.0f);
     _curveStart.assign(curves + 1, 0.0f);
+    _controls.resize(curves);
     for (size_t c = 0; c < curves; ++c) {
-        glm::vec3 p[4];
+        glm::vec3 (&p)[4] = _controls[c].points;
         ControlPoints(c, p);
         float* row = &_table[c * (kTableSteps + 1)];
         glm::vec3 previous = p[0];
@@ -107,14 +108,21 @@ SplineContainer::Location SplineContainer::Locate(float t) const {
     const size_t curve = static_cast<size_t>(it - (_curveStart.begin() + 1));
     const float within = distance - _curveStart[curve];
     const float* row = &_table[curve * (kTableSteps + 1)];
-    const float* step = std::upper_bound(row + 1, row + kTableSteps, within);
+    // upper_bound over row[1 .. kTableSteps - 1] without branches (the steps fall anywhere).
+    const float* step = row + 1;
+    for (int n = kTableSteps - 1; n > 1;) {
+        const int half = n / 2;
+        step = within < step[half] ? step : step + half;
+        n -= half;
+    }
+    step += within < *step ? 0 : 1;
     const int i = static_cast<int>(step - row) - 1;  // row[i] <= within < row[i + 1]
     const float span = row[i + 1] - row[i];
     const float f = span > 0.0f ? std::clamp((within - row[i]) / span, 0.0f, 1.0f) : 0.0f;
     return {curve, (static_cast<float>(i) + f) / kTableSteps};
 }
 
-SplineContainer::LocalSample SplineContainer::SampleLocal(float t) const {
+SplineContainer::LocalSample SplineContainer::SampleLocal(float t, bool withUp) const {
     LocalSample s;
     if (_knots.size() < 2) {
         if (!_knots.empty()) {
@@ -124,10 +132,10 @@ SplineContainer::LocalSample SplineContainer::SampleLocal(float t) const {
         return s;
     }
     const Location at = Locate(t);
-    glm::vec3 p[4];
-    ControlPoints(at.curve, p);
+    const glm::vec3 (&p)[4] = _controls[at.curve].points;
     s.position = BezierPoint(p, at.u);
     s.tangent = BezierDerivative(p, at.u);
+    if (!withUp) return s;
     const glm::vec3 upA = KnotUp(_knots[at.curve]);
     const glm::vec3 upB = KnotUp(_knots[(at.curve + 1) % _knots.size()]);
     glm::vec3 up = upA + (upB - upA) * at.u;
@@ -142,18 +150,31 @@ SplineContainer::LocalSample SplineContainer::SampleLocal(float t) const {
 }
 
 void SplineContainer::Evaluate(float t, glm::vec3& position, glm::vec3& tangent, glm::vec3& up) const {
-    const LocalSample s = SampleLocal(t);
+    const LocalSample s = SampleLocal(t, true);
     const Transform& tf = transform();
     position = tf.TransformPoint(s.position);
     tangent = tf.TransformVector(s.tangent);
     up = tf.TransformDirection(s.up);
 }
 
-glm::vec3 SplineContainer::EvaluatePosition(float t) const { return transform().TransformPoint(SampleLocal(t).position); }
+void SplineContainer::Evaluate(float t, glm::vec3& position, glm::vec3& tangent) const {
+    const LocalSample s = SampleLocal(t, false);
+    const Transform& tf = transform();
+    position = tf.TransformPoint(s.position);
+    tangent = tf.TransformVector(s.tangent);
+}
 
-glm::vec3 SplineContainer::EvaluateTangent(float t) const { return transform().TransformVector(SampleLocal(t).tangent); }
+glm::vec3 SplineContainer::EvaluatePosition(float t) const {
+    return transform().TransformPoint(SampleLocal(t, false).position);
+}
 
-glm::vec3 SplineContainer::EvaluateUpVector(float t) const { return transform().TransformDirection(SampleLocal(t).up); }
+glm::vec3 SplineContainer::EvaluateTangent(float t) const {
+    return transform().TransformVector(SampleLocal(t, false).tangent);
+}
+
+glm::vec3 SplineContainer::EvaluateUpVector(float t) const {
+    return transform().TransformDirection(SampleLocal(t, true).up);
+}
 
 float SplineContainer::CalculateLength() const {
     const size_t curves = CurveCount();

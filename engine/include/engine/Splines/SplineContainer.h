@@ -3,9 +3,9 @@
 // open or closed (a closed spline has one more curve, from the last knot back to the first).
 //
 // Evaluation takes t, the share of the spline's arc length from its start (0) to its end (1).
-// Each curve keeps a table of its arc length, made on first use after the knots change, so a
-// position a quarter of the way along is a quarter of the length from the start whatever the
-// tangents. t outside [0, 1] is clamped on an open spline and wrapped on a closed one.
+// Each curve keeps a table of its arc length and its control points, made on first use after the
+// knots change, so a position a quarter of the way along is a quarter of the length from the start
+// whatever the tangents. t outside [0, 1] is clamped on an open spline and wrapped on a closed one.
 // - EvaluatePosition: the world position.
 // - EvaluateTangent: the world-space derivative of the curve at that point with respect to the
 //   curve's own parameter (a straight curve from A to B with tangents a third of the way
@@ -41,6 +41,8 @@ public:
     glm::vec3 EvaluateUpVector(float t) const;
     // All three at once (one look-up of t).
     void Evaluate(float t, glm::vec3& position, glm::vec3& tangent, glm::vec3& up) const;
+    // The position and the tangent alone, for callers that need no up vector.
+    void Evaluate(float t, glm::vec3& position, glm::vec3& tangent) const;
     float CalculateLength() const;
 
     void Fields(FieldVisitor& v) override;
@@ -59,9 +61,13 @@ private:
         glm::vec3 up{0.0f, 1.0f, 0.0f};
     };
 
+    struct Controls {
+        glm::vec3 points[4];
+    };
+
     void BuildTables() const;
     Location Locate(float t) const;
-    LocalSample SampleLocal(float t) const;
+    LocalSample SampleLocal(float t, bool withUp) const;
     void ControlPoints(size_t curve, glm::vec3 (&p)[4]) const;
 
     std::vector<BezierKnot> _knots;
@@ -71,6 +77,7 @@ private:
     // c * (kTableSteps + 1); _curveStart[c] is the length before curve c (last entry: total).
     mutable std::vector<float> _table;
     mutable std::vector<float> _curveStart;
+    mutable std::vector<Controls> _controls;  // each curve's control points, built with the tables
     mutable bool _tablesDirty = true;
 };
 

@@ -70,18 +70,35 @@ void ModelFoodConveyor::Update() {
     engine::SplineContainer* spline = ConveyorSpline();
     if (!spline) return;
     const float factor = std::clamp(10.0f * dt, 0.0f, 1.0f);
+    // The dishes hang under their pool's holder, which this loop does not move: its inverse pose is
+    // taken once per holder, not once per dish, for the local pose SetPositionAndRotation would set.
+    const engine::Transform* holder = nullptr;
+    glm::mat4 toHolder(1.0f);
+    glm::quat toHolderRotation(1.0f, 0.0f, 0.0f, 0.0f);
     for (size_t i = 0; i < Content.size(); ++i) {
         VMStackable* dish = Content[i].Get();
         if (!dish) continue;
         const float d = std::fmod(appendPointOffset + TotalLength + Offset - Step * static_cast<float>(i), TotalLength);
         const float u = (d < 0.0f ? d + TotalLength : d) / TotalLength;
-        glm::vec3 position, tangent, up;
-        spline->Evaluate(u, position, tangent, up);
+        glm::vec3 position, tangent;
+        spline->Evaluate(u, position, tangent);
         engine::Transform& tf = dish->transform();
-        tf.SetPosition(glm::mix(tf.position(), position, factor));
+        const engine::Transform* parent = tf.parent();
+        if (parent && parent != holder) {
+            holder = parent;
+            toHolder = glm::inverse(parent->localToWorldMatrix());
+            toHolderRotation = glm::inverse(parent->rotation());
+        }
+        // The pose is read once and written once: each write makes the next read rebuild the world matrix.
+        const glm::vec3 next = glm::mix(tf.position(), position, factor);
+        const glm::vec3 localNext = parent ? glm::vec3(toHolder * glm::vec4(next, 1.0f)) : next;
         // Clamped like the position: at a raised time scale an unclamped turn overshoots.
-        if (glm::dot(tangent, tangent) > 0.0f)
-            tf.SetRotation(engine::Mathf::Slerp(tf.rotation(), engine::Mathf::LookRotation(tangent), factor));
+        if (glm::dot(tangent, tangent) > 0.0f) {
+            const glm::quat turn = engine::Mathf::Slerp(tf.rotation(), engine::Mathf::LookRotation(tangent), factor);
+            tf.SetLocalPositionAndRotation(localNext, parent ? toHolderRotation * turn : turn);
+        } else {
+            tf.SetLocalPosition(localNext);
+        }
     }
 }
 
