@@ -9,13 +9,15 @@
 // BM_FoodBeltLogic and BM_SideCustomersLogic: the same loads with the engine's phase timing on,
 // which splits each frame into the logic (every phase but the physics sync and step and the
 // crowd step) and those two. logic_us is the logic's share of the frame's thread CPU time (a
-// shared machine preempts the thread, and the phases' wall clock counts that too), update_us
-// the share of the Update phase alone (the models' own steps, without the engine's fixed
-// per-frame work); the wall times follow as logic_wall_us, physics_wall_us and crowd_wall_us. Reading the clock
-// costs a few hundred nanoseconds per frame, which these variants carry and the whole-frame ones
-// do not.
+// shared machine preempts the thread, and the phases' wall clock counts that too); update_us is
+// the Update phase's share alone (the models' own steps, without the engine's fixed per-frame
+// work). The timing reads the clock once per phase, which these variants carry and the
+// whole-frame ones do not: logic_net_us is logic_us less the measured cost of the reads that
+// fall in the logic's phases. The wall times follow as logic_wall_us, physics_wall_us and
+// crowd_wall_us.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -120,6 +122,10 @@ double ThreadCpuSeconds() {
 class PhaseSplit {
 public:
     explicit PhaseSplit(engine::Engine& engine) : _engine(engine) {
+        constexpr int kReads = 20000;
+        const double start = ThreadCpuSeconds();
+        for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(std::chrono::steady_clock::now());
+        _clockRead = (ThreadCpuSeconds() - start) / kReads;
         _engine.SetPhaseTiming(true);
         _cpuStart = ThreadCpuSeconds();
     }
@@ -128,16 +134,11 @@ public:
     void AddFrame() {
         const engine::FramePhaseTimes& times = _engine.phaseTimes();
         for (size_t i = 0; i < engine::kFramePhaseCount; ++i) {
-            switch (static_cast<engine::FramePhase>(i)) {
-                case engine::FramePhase::Physics: _physics += times.seconds[i]; break;
-                case engine::FramePhase::Crowd: _crowd += times.seconds[i]; break;
-                case engine::FramePhase::Draw: break;  // nothing draws headless
-                case engine::FramePhase::Update:
-                    _update += times.seconds[i];
-                    _logic += times.seconds[i];
-                    break;
-                default: _logic += times.seconds[i]; break;
-            }
+            const auto phase = static_cast<engine::FramePhase>(i);
+            if (phase == engine::FramePhase::Physics) _physics += times.seconds[i];
+            if (phase == engine::FramePhase::Crowd) _crowd += times.seconds[i];
+            if (phase == engine::FramePhase::Update) _update += times.seconds[i];
+            if (IsLogic(phase)) _logic += times.seconds[i];
         }
         ++_frames;
     }
@@ -147,7 +148,11 @@ public:
         const double frames = static_cast<double>(_frames);
         const double wall = _logic + _physics + _crowd;
         const double cpu = ThreadCpuSeconds() - _cpuStart;
-        state.counters["logic_us"] = wall > 0 ? cpu * (_logic / wall) / frames * 1e6 : 0;
+        const double logic = wall > 0 ? cpu * (_logic / wall) / frames * 1e6 : 0;
+        int logicPhases = 0;
+        for (size_t i = 0; i < engine::kFramePhaseCount; ++i) logicPhases += IsLogic(static_cast<engine::FramePhase>(i)) ? 1 : 0;
+        state.counters["logic_us"] = logic;
+        state.counters["logic_net_us"] = logic - logicPhases * _clockRead * 1e6;
         state.counters["update_us"] = wall > 0 ? cpu * (_update / wall) / frames * 1e6 : 0;
         state.counters["logic_wall_us"] = _logic / frames * 1e6;
         state.counters["physics_wall_us"] = _physics / frames * 1e6;
@@ -155,7 +160,14 @@ public:
     }
 
 private:
+    // Drawing is left out too: nothing draws headless.
+    static bool IsLogic(engine::FramePhase phase) {
+        return phase != engine::FramePhase::Physics && phase != engine::FramePhase::Crowd &&
+               phase != engine::FramePhase::Draw;
+    }
+
     engine::Engine& _engine;
+    double _clockRead = 0;  // thread CPU seconds per clock read
     double _cpuStart = 0;
     double _logic = 0, _update = 0, _physics = 0, _crowd = 0;
     long long _frames = 0;

@@ -159,9 +159,9 @@ void SplineContainer::Evaluate(float t, glm::vec3& position, glm::vec3& tangent,
 
 void SplineContainer::Evaluate(float t, glm::vec3& position, glm::vec3& tangent) const {
     const LocalSample s = SampleLocal(t, false);
-    const Transform& tf = transform();
-    position = tf.TransformPoint(s.position);
-    tangent = tf.TransformVector(s.tangent);
+    const glm::mat4& world = transform().localToWorldMatrix();
+    position = glm::vec3(world * glm::vec4(s.position, 1.0f));  // TransformPoint
+    tangent = glm::vec3(world * glm::vec4(s.tangent, 0.0f));    // TransformVector
 }
 
 glm::vec3 SplineContainer::EvaluatePosition(float t) const {

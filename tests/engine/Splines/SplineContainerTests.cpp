@@ -148,9 +148,16 @@ TEST_F(SplineTest, EvaluatesInWorldSpaceAndFollowsKnotEdits) {
     EXPECT_TRUE(Near(p, {15, 0, 0}, 1e-2f));
     EXPECT_TRUE(Near(glm::normalize(tangent), {1, 0, 0}, 1e-4f));
     EXPECT_TRUE(Near(up, {0, 1, 0}, 1e-5f));
+    // Without the up vector: the same position and tangent, to the bit.
+    glm::vec3 p2, tangent2;
+    spline.Evaluate(0.5f, p2, tangent2);
+    EXPECT_EQ(p2, p);
+    EXPECT_EQ(tangent2, tangent);
 
     spline.SetKnot(1, Knot({0, 0, 10}));
     EXPECT_TRUE(Near(spline.EvaluatePosition(1), {30, 0, 0}, 1e-3f));
+    spline.Evaluate(1.0f, p2, tangent2);
+    EXPECT_TRUE(Near(p2, {30, 0, 0}, 1e-3f)) << "the control points follow the edit";
     spline.AddKnot(Knot({0, 5, 10}));
     EXPECT_NEAR(spline.CalculateLength(), 30.0f, 1e-3f);
     EXPECT_THROW(spline.SetKnot(7, Knot({})), std::out_of_range);

@@ -44,7 +44,23 @@ void ModelCustomerFoodConveyor::Properties(::Core::MVVM::PropertyVisitor& v) {
 }
 
 void ModelCustomerFoodConveyor::OnEnable() { Set().Add(this); }
-void ModelCustomerFoodConveyor::OnDisable() { Set().Remove(this); }
+void ModelCustomerFoodConveyor::OnDisable() {
+    Set().Remove(this);
+    EndVisit();
+}
+
+void ModelCustomerFoodConveyor::EndVisit() {
+    if (_phase == Phase::Walking || _phase == Phase::Seated) {
+        // Cut short (unloaded, or its object disabled or sent back to its pool): the seat it owns
+        // would otherwise stay locked for good.
+        if (ModelFoodConveyorSeat* seat = Seat.Get(); seat && seat->Customer.Get() == this) seat->Vacate();
+        HideOrder();
+        IsSitting.SetValue(false);
+        IsEating.SetValue(false);
+    }
+    _phase = Phase::Idle;
+    Seat.Reset();
+}
 
 engine::NavMeshAgent* ModelCustomerFoodConveyor::Agent() {
     if (!_agent.Get()) _agent = GetComponent<engine::NavMeshAgent>();
@@ -160,8 +176,7 @@ void ModelCustomerFoodConveyor::Update() {
 }
 
 void ModelCustomerFoodConveyor::Unload() {
-    _phase = Phase::Idle;
-    Seat.Reset();
+    EndVisit();
     if (engine::Log::Enabled(engine::LogLevel::Info))
         engine::Log::Info("Customer left: food_conveyor (" + std::to_string(std::max(Set().Count() - 1, 0)) + ")");
     if (ModelCustomerFoodConveyor* prefab = Prefab.Get()) ::Core::Pooling::PoolingExt::RemovePoolable(*prefab, this);

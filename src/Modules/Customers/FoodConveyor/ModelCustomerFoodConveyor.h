@@ -5,7 +5,8 @@
 // to the point it came from and returns to its pool.
 //
 // A walk arrives within max(the agent's stopping distance, 0.1) of the path's end, so a stopping
-// distance of 0 still arrives. An order of 0 is done as soon as the customer sits.
+// distance of 0 still arrives. An order of 0 is done as soon as the customer sits. A customer
+// unloaded or disabled before it has left frees its seat on the way out.
 #include <cstdint>
 #include <string>
 
@@ -69,6 +70,7 @@ private:
     bool Arrived();
     void SitDown();
     void Leave();
+    void EndVisit();
 
     engine::Ref<engine::NavMeshAgent> _agent;
     Phase _phase = Phase::Idle;

@@ -48,6 +48,17 @@ void ModelFoodConveyorSeat::Lock(ModelCustomerFoodConveyor& customer) {
 
 void ModelFoodConveyorSeat::Unlock(ModelCustomerFoodConveyor*) { Customer.Reset(); }
 
+void ModelFoodConveyorSeat::Vacate() {
+    Customer.Reset();
+    IsBusy.SetValue(false);
+    _flying = false;
+    EatProgress.SetValue(0.0f);
+    if (VMStackable* dish = Dish.Get()) {
+        Dish.Reset();
+        dish->Remove();
+    }
+}
+
 void ModelFoodConveyorSeat::StepFlight() {
     VMStackable* dish = Dish.Get();
     engine::Transform* anchor = foodAnchor.Get();

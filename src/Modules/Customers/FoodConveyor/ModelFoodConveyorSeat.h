@@ -51,6 +51,9 @@ public:
     bool Ready() const { return Customer.Get() == nullptr; }
     void Lock(ModelCustomerFoodConveyor& customer);
     void Unlock(ModelCustomerFoodConveyor* customer);
+    // Ready again after a visit cut short: no owner, not busy, and the dish being eaten back in its
+    // pool (the next customer would eat it otherwise).
+    void Vacate();
 
 private:
     void StepFlight();

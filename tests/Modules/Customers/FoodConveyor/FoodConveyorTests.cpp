@@ -238,5 +238,62 @@ TEST_F(FoodConveyorTest, AWholeVisitPaysItsBillAppliesHappinessOnceAndFreesTheSe
     customer.ApplyHappinessCommand.RemoveListener<&Counter::Hit>(&counter);
 }
 
+// A visit cut short frees the seat, whether the customer was walking, waiting or eating and whether
+// its object was disabled or it went back to its pool; the next customer eats none of its dishes.
+TEST_F(FoodConveyorTest, ACustomerUnloadedBeforeItLeftFreesItsSeat) {
+    struct Case {
+        const char* name;
+        bool seated, eating, unload;
+    };
+    const Case cases[] = {
+        {"disabled while walking", false, false, false},
+        {"disabled while waiting for a dish", true, false, false},
+        {"disabled while eating", true, true, false},
+        {"unloaded while eating", true, true, true},
+    };
+    auto& belt = MakeBelt(8, 16.0f, false);
+    auto& seat = MakeSeat(&belt, glm::vec3(0.0f), glm::vec3(100.0f));
+    seat.eatSeconds = 100.0f;
+    auto& point = MakePoint();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelCustomerFoodConveyor& customer = Core::Pooling::PoolingExt::SpawnPoolable(Template());
+        customer.Init(Template(), point, seat, 2);
+        VMStackable* dish = nullptr;
+        if (c.seated) {
+            Step();  // no agent: it sits at once
+            ASSERT_TRUE(seat.IsBusy.Value());
+        }
+        if (c.eating) {
+            dish = &Spawn(burger, glm::vec3(1, 0, 0));
+            belt.Content[0] = dish;
+            StepSeconds(7.1);
+            ASSERT_TRUE(seat.IsEating());
+        }
+        if (c.unload) customer.Unload();
+        else customer.gameObject().SetActive(false);
+        EXPECT_TRUE(seat.Ready());
+        EXPECT_FALSE(seat.IsBusy.Value());
+        EXPECT_FALSE(seat.IsEating());
+        EXPECT_FLOAT_EQ(seat.EatProgress.Value(), 0.0f);
+        if (dish) {
+            EXPECT_FALSE(dish->gameObject().activeSelf()) << "the dish goes back to its pool";
+        }
+        EXPECT_FALSE(customer.IsSitting.Value());
+        EXPECT_FALSE(customer.OrderVisible.Value());
+        EXPECT_EQ(customer.CurrentPhase(), ModelCustomerFoodConveyor::Phase::Idle);
+        Step(2);
+        EXPECT_TRUE(seat.Ready()) << "nothing locks it again";
+    }
+
+    ModelCustomerFoodConveyor& next = Core::Pooling::PoolingExt::SpawnPoolable(Template());
+    next.Init(Template(), point, seat, 1);
+    Step();
+    EXPECT_TRUE(next.IsSitting.Value());
+    EXPECT_TRUE(seat.IsBusy.Value());
+    EXPECT_FALSE(seat.IsEating());
+    EXPECT_EQ(next.Duty, 0);
+}
+
 }  // namespace
 }  // namespace food_conveyor_test
