@@ -783,7 +783,16 @@ void PhysicsWorld::Step() {
     }
     for (Rigidbody* body : w.bodies) body->_state->velocityBeforeStep = body->_state->body->getLinearVelocity();
     w.world.stepSimulation(static_cast<btScalar>(kFixedStep), 0, static_cast<btScalar>(kFixedStep));
-    w.softInfo.m_sparsesdf.GarbageCollect();
+    // The cloths' distance cache: empty (no cloth near a shape), its collection would still walk
+    // every bucket of its table each step; the bookkeeping alone is what it does to an empty cache.
+    auto& sdf = w.softInfo.m_sparsesdf;
+    if (sdf.ncells > 0) {
+        sdf.GarbageCollect();
+    } else {
+        sdf.nqueries = 1;
+        sdf.nprobes = 1;
+        ++sdf.puid;
+    }
 
     // Pairs touching after this step; those that were not before it begin now.
     w.contacts.clear();
