@@ -9,6 +9,7 @@ GameObject::GameObject(Engine& engine, std::string name) : _engine(&engine) {
     _name = std::move(name);
     auto t = std::make_unique<Transform>();
     t->_gameObject = this;
+    t->_transform = t.get();
     t->setName(_name);
     _transform = t.get();
     _components.push_back(std::move(t));
@@ -22,6 +23,7 @@ GameObject::~GameObject() {
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
+    c._transform = _transform;
     if (c.name().empty()) c.setName(_name);
     _components.push_back(std::move(component));
     _engine->OnComponentAdded(c);
@@ -41,8 +43,6 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 Component::~Component() = default;
-
-Transform& Component::transform() const { return _gameObject->transform(); }
 
 void Scene::AddRoot(GameObject* go) { _roots.push_back(go); }
 

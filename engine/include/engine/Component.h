@@ -19,7 +19,9 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    // Cached at attachment: an object's transform is made with it and never replaced, and this
+    // call is among the hottest of a frame.
+    Transform& transform() const { return *_transform; }
 
     // Fires when this component is destroyed: tasks it starts end without resuming.
     CancellationToken GetCancellationTokenOnDestroy() const { return CancellationToken::OnDestroyOf(*this); }
@@ -42,6 +44,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;
     bool _destroyQueued = false;
 };
 

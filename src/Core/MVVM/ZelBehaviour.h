@@ -52,9 +52,9 @@ public:
         return Resolve<T>(_childStorage, [this] { return GetComponentInChildren<T>(true); });
     }
 
-    // The object's transform (cached through ResolveComponent). Classes implementing an
-    // interface with a transform accessor of the same name answer it with this one.
-    virtual engine::Transform& Tf() { return *ResolveComponent<engine::Transform>(true); }
+    // The object's transform. Classes implementing an interface with a transform accessor of the
+    // same name answer it with this one.
+    virtual engine::Transform& Tf() { return transform(); }
 
 private:
     using Storage = std::unordered_map<std::type_index, std::any>;
