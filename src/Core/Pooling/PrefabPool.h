@@ -6,7 +6,7 @@
 //
 // - Spawn() gives the object returned last, activated again, or a new copy of the template
 //   under the holder (its active state is the template's). The caller places it; it must stay
-//   a child of the holder.
+//   a child of the holder. Spawn(position, rotation) places it first.
 // - Remove(item) ignores a destroyed item or none; an item whose parent is not the holder fails
 //   with std::logic_error "Couldn't remove reparented objects" and is left as it is; an item
 //   already idle in the pool is ignored with a warning, so one object is never handed to two
@@ -124,6 +124,21 @@ public:
             return *item;
         }
         return engine::Instantiate(*_prototype, &_holder->transform());
+    }
+    // Spawn() placed at a world pose before it is activated, as Instantiate at a pose does: its
+    // components (a navigation agent) wake up where it stands, not where it was left.
+    T& Spawn(const glm::vec3& position, const glm::quat& rotation) {
+        CheckHolder();
+        while (!_pool.empty()) {
+            T* item = _pool.back().Get();
+            _idle.Erase(_pool.back().Anchor().get());
+            _pool.pop_back();
+            if (!item) continue;  // destroyed while idle
+            item->transform().SetPositionAndRotation(position, rotation);
+            item->gameObject().SetActive(true);
+            return *item;
+        }
+        return engine::Instantiate(*_prototype, &_holder->transform(), position, rotation);
     }
 
     void Remove(T* item) {

@@ -1,11 +1,13 @@
 #pragma once
 // An ambient visitor: created by a spawn request with its one activity state, it walks to its
-// spot, does its activity, walks back to where it appeared and is destroyed there.
+// spot, does its activity, walks back to where it appeared and is destroyed there, or goes back
+// to its template's pool when it came from one (Template), reset to the template's state.
 //
 // Choices:
 //  - A walk leg (to the spot, to the next path point, home) unfinished after LegTimeout seconds of
 //    game time is given up: outbound the activity turns home, homebound the visitor is destroyed
 //    where it stands (one warning each). LegTimedOut tells the activity.
+#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -35,6 +37,7 @@ public:
     engine::Ref<engine::Transform> _viewTransform;
     engine::Ref<engine::NavMeshAgent> _navMeshAgent;
 
+    engine::Ref<ModelVisualNpc> Template;  // the pool it returns to; none: destroyed at the end
     engine::StateMachine StateMachine;
     std::unique_ptr<VisualNpcAnimator> Animator;
     std::unique_ptr<::Core::Utils::TransformDefaultData> ViewDefaultData;
@@ -50,6 +53,8 @@ public:
     // The current walk leg has run past LegTimeout.
     bool LegTimedOut() const { return _legTime > LegTimeout; }
     glm::vec3 SpawnPosition() const { return _spawnPosition; }
+    // Counts its returns to the pool: states of an earlier life (freed at the next Init) are stale.
+    uint32_t Life() const { return _life; }
 
     void Fields(engine::FieldVisitor& v) override;
     void Properties(::Core::MVVM::PropertyVisitor& v) override;
@@ -65,9 +70,12 @@ public:
         StateMachine.template SetState<TState>();
     }
     void GoDestroy();
+    // Its end: back to Template's pool, reset, or destroyed without one.
+    void Release();
 
 private:
     void InitOnce();
+    void Unsubscribe();
     void OnStopped(const bool& stopped);
     void OnDestination(const glm::vec3& destination);
     void OnSpeed(const float& speed);
@@ -75,6 +83,7 @@ private:
     bool _initialized = false;
     bool _suppressFirstDestinationListenerInvocation = true;
     float _legTime = 0.0f;
+    uint32_t _life = 0;
     glm::vec3 _spawnPosition{0.0f};
 };
 

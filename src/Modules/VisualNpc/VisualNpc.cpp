@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Core/DependencyManagement/ZelLocator.h"
+#include "Core/Pooling/PoolingExt.h"
 #include "Core/Utils/Helper.h"
 #include "Modules/Customers/Happiness/ServiceCustomersHappiness.h"
 #include "Modules/VisualNpc/DialogueNpcPoints.h"
@@ -259,7 +260,9 @@ void VisualNpcAnimator::OnUpdate() {
 
 DestroyNpcState::DestroyNpcState(ModelVisualNpc& initializer) : Initializer(initializer) {}
 
-void DestroyNpcState::OnEnter() { engine::Engine::Current().Destroy(&Initializer->gameObject()); }
+void DestroyNpcState::OnEnter() {
+    if (ModelVisualNpc* visitor = Initializer.Get()) visitor->Release();
+}
 
 void ModelVisualNpc::Fields(engine::FieldVisitor& v) {
     AViewModel::Fields(v);
@@ -287,14 +290,46 @@ float ModelVisualNpc::DistanceToDestination() { return glm::distance(Tf().positi
 void ModelVisualNpc::InitOnce() {
     if (_initialized) return;
     _spawnPosition = Tf().position();
+    _legTime = 0.0f;
     IsStopped.AddListener<&ModelVisualNpc::OnStopped>(this);
     Destination.AddListener<&ModelVisualNpc::OnDestination>(this);
     Speed.AddListener<&ModelVisualNpc::OnSpeed>(this);
     Speed.SetValue(_defaultSpeed);
-    Animator = std::make_unique<VisualNpcAnimator>(*this, _animator.Get());
-    if (engine::Transform* view = _viewTransform.Get()) ViewDefaultData = std::make_unique<::Core::Utils::TransformDefaultData>(*view);
+    if (!Animator) Animator = std::make_unique<VisualNpcAnimator>(*this, _animator.Get());
+    if (!ViewDefaultData)
+        if (engine::Transform* view = _viewTransform.Get()) ViewDefaultData = std::make_unique<::Core::Utils::TransformDefaultData>(*view);
     if (ServiceVisualNpc* service = ServiceVisualNpc::Container().Resolve(true).Get()) service->Register(*this);
     _initialized = true;
+}
+
+void ModelVisualNpc::Unsubscribe() {
+    if (!_initialized) return;
+    IsStopped.RemoveListener<&ModelVisualNpc::OnStopped>(this);
+    Destination.RemoveListener<&ModelVisualNpc::OnDestination>(this);
+    Speed.RemoveListener<&ModelVisualNpc::OnSpeed>(this);
+    if (ServiceVisualNpc* service = ServiceVisualNpc::Container().Resolve(true).Get()) service->Unregister(*this);
+    _initialized = false;
+}
+
+// A pooled visitor comes back as a fresh copy of its template would: unregistered, its values and
+// its body's pose the template's, its next Init subscribing and registering again.
+void ModelVisualNpc::Release() {
+    ModelVisualNpc* templ = Template.Get();
+    if (!templ) {
+        engine::Engine::Current().Destroy(&gameObject());
+        return;
+    }
+    Unsubscribe();
+    ++_life;
+    _suppressFirstDestinationListenerInvocation = true;
+    _legTime = 0.0f;
+    Destination.SetValue(templ->Destination.Value());
+    Speed.SetValue(templ->Speed.Value());
+    IsStopped.SetValue(templ->IsStopped.Value());
+    if (ViewDefaultData)
+        if (engine::Transform* body = ViewDefaultData->Transform.Get())
+            body->SetLocalPositionAndRotation(ViewDefaultData->LocalPosition, ViewDefaultData->LocalRotation);
+    ::Core::Pooling::PoolingExt::RemovePoolable(*templ, this);
 }
 
 void ModelVisualNpc::OnStopped(const bool& stopped) {
@@ -324,12 +359,7 @@ void ModelVisualNpc::Update() {
 }
 
 void ModelVisualNpc::OnDestroy() {
-    if (_initialized) {
-        IsStopped.RemoveListener<&ModelVisualNpc::OnStopped>(this);
-        Destination.RemoveListener<&ModelVisualNpc::OnDestination>(this);
-        Speed.RemoveListener<&ModelVisualNpc::OnSpeed>(this);
-        if (ServiceVisualNpc* service = ServiceVisualNpc::Container().Resolve(true).Get()) service->Unregister(*this);
-    }
+    Unsubscribe();
     AViewModel::OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "Core/Pooling/PrefabPool.h"
 #include "Modules/Navigation/UnitCell.h"
 #include "Modules/VisualNpc/DialogueNpcPoints.h"
 #include "Modules/VisualNpc/DialogueNpcSpawnRequest.h"
@@ -20,7 +21,6 @@
 #include "Modules/VisualNpc/VisualNpcIdlePoints.h"
 #include "Modules/VisualNpc/VisualNpcSpawnPoints.h"
 #include "engine/GameObject.h"
-#include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
@@ -53,7 +53,9 @@ ModelVisualNpc* Create(const VisualNpcPrefabs& templates) {
     ModelVisualNpc* prefab = templates.GetRandomNpc();
     if (!point || !prefab) return nullptr;
     engine::Transform& at = point->transform();
-    return &engine::Instantiate(*prefab, at.position(), at.rotation());
+    ModelVisualNpc& visitor = ::Core::Pooling::PrefabPool<ModelVisualNpc>::Instance(*prefab).Spawn(at.position(), at.rotation());
+    visitor.Template.Reset(prefab);
+    return &visitor;
 }
 
 void LogSpawn(const char* kind, ModelVisualNpc& visitor) {
@@ -154,6 +156,7 @@ void DialogueState::SetCell(Navigation::UnitCell* cell) { _unitCell.Reset(cell);
 void DialogueState::OnEnter() {
     ModelVisualNpc& visitor = *Initializer;
     if (_companionState) _companion = _companionState->Initializer;
+    if (ModelVisualNpc* companion = _companion.Get()) _companionLife = companion->Life();
     _currentPart = Part::FollowingPoint;
     _startPosition = visitor.Tf().position();
     if (Navigation::UnitCell* cell = _unitCell.Get()) {
@@ -181,9 +184,10 @@ void DialogueState::TurnToCell(float t) {
 void DialogueState::OnRun() {
     ModelVisualNpc& visitor = *Initializer;
     const float t = Factor();
-    // The companion's own state is only read while the companion lives.
+    // The companion's own state is only read while the companion lives and has not gone back to its pool.
     ModelVisualNpc* companion = _companion.Get();
-    const bool companionHere = companion && _companionState && _companionState->CurrentPart() != Part::GoingBack;
+    const bool companionHere = companion && companion->Life() == _companionLife && _companionState &&
+                               _companionState->CurrentPart() != Part::GoingBack;
     switch (_currentPart) {
         case Part::FollowingPoint:
             if (visitor.IsDestinationReached()) _currentPart = Part::AwaitingCompanion;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Pooling/PrefabPool.h"
 #include "Modules/Customers/CustomerCounterUtil.h"
 #include "Modules/Customers/Happiness/ServiceCustomersHappiness.h"
 #include "Modules/Navigation/UnitCell.h"
@@ -23,6 +24,7 @@
 #include "Modules/VisualNpc/States/DialogueState.h"
 #include "Modules/VisualNpc/States/FollowSplineState.h"
 #include "Modules/VisualNpc/States/SitOnAChairState.h"
+#include "Modules/VisualNpc/States/StayInPointNpcState.h"
 #include "Modules/VisualNpc/StayInPointNpcSpawnRequest.h"
 #include "Modules/VisualNpc/VisualNpcChairPoints.h"
 #include "Modules/VisualNpc/VisualNpcIdlePoints.h"
@@ -166,12 +168,20 @@ protected:
         chairs->_components.emplace_back(&c);
         return c;
     }
+    // The visitors out of the template's pool, in spawn order.
     std::vector<ModelVisualNpc*> Visitors() {
         std::vector<ModelVisualNpc*> out;
-        for (engine::GameObject* go : engine().scenes().GetActiveScene().GetRootGameObjects())
-            if (auto* v = go->GetComponent<ModelVisualNpc>(); v && v != prefab && go->activeSelf()) out.push_back(v);
+        engine::GameObject* holder = Pool().holder();
+        if (!holder) return out;
+        for (int i = 0; i < holder->transform().childCount(); ++i) {
+            engine::GameObject& go = holder->transform().GetChild(i)->gameObject();
+            if (auto* v = go.GetComponent<ModelVisualNpc>(); v && go.activeSelf()) out.push_back(v);
+        }
         return out;
     }
+    Core::Pooling::PrefabPool<ModelVisualNpc>& Pool() { return Core::Pooling::PrefabPool<ModelVisualNpc>::Instance(*prefab); }
+    // Its visit is over: back in the pool (or destroyed).
+    static bool Gone(const engine::Ref<ModelVisualNpc>& v) { return !v.IsAlive() || !v->gameObject().activeSelf(); }
     static void Arrive(ModelVisualNpc& v) { v.Tf().SetPosition(v.Destination.Value()); }
 
     std::vector<std::unique_ptr<ProgressionNode>> nodes;
@@ -285,7 +295,7 @@ TEST_F(VisualNpcTest, APairSharesOneTalkAndEachLeavesAfterItsOwnDelayThenIsDestr
     engine::Ref<ModelVisualNpc> ra(*visitors[0]);
     Arrive(*visitors[0]);
     Step(2);
-    EXPECT_FALSE(ra.IsAlive());
+    EXPECT_TRUE(Gone(ra));
     EXPECT_TRUE(point.Cell()->IsEmpty());
 }
 
@@ -331,7 +341,7 @@ TEST_F(VisualNpcTest, ATalkerWhoseCompanionTurnedHomeOrIsGoneBeforeTheTalkGoesHo
         Arrive(talker);
         if (!c.companionDestroyed) Arrive(companion);
         Step(2);
-        EXPECT_FALSE(ref.IsAlive());
+        EXPECT_TRUE(Gone(ref));
         EXPECT_TRUE(Visitors().empty());
         EXPECT_TRUE(point.Cell()->IsEmpty());
         EXPECT_TRUE(point.SecondCell()->IsEmpty());
@@ -365,6 +375,71 @@ TEST_F(VisualNpcTest, AChairVisitorWaitsSitsStoppedWithItsBodyOnTheSeatAndGoesBa
     EXPECT_NEAR(glm::distance(v._viewTransform->localPosition(), glm::vec3(0, 0.5f, 0)), 0.0f, 0.01f) << "the body back";
 }
 
+// A visitor that went home comes back from the pool for the next request as a fresh copy would:
+// the same object, registered once, at the new spawn point, walking, its body at the template's
+// pose, its walk-leg clock at zero and only its new activity in its machine.
+TEST_F(VisualNpcTest, AVisitorBackFromThePoolStartsClean) {
+    auto& c = AddChair(glm::vec3(2, 0, 0));
+    chair->SpawnBehaviour();
+    ASSERT_EQ(Visitors().size(), 1u);
+    ModelVisualNpc& v = *Visitors()[0];
+    auto* sitting = dynamic_cast<SitOnAChairState*>(v.StateMachine.currentState());
+    ASSERT_NE(sitting, nullptr);
+    Arrive(v);
+    StepSeconds(sitting->SittingDelay() + 1.0);
+    ASSERT_TRUE(v.IsStopped.Value());
+    ASSERT_GT(glm::distance(v._viewTransform->localPosition(), glm::vec3(0, 0.5f, 0)), 0.1f) << "the body is on the seat";
+    // Gone while seated: back in the pool.
+    const uint32_t life = v.Life();
+    v.GoDestroy();
+    EXPECT_FALSE(v.gameObject().activeSelf());
+    EXPECT_EQ(Pool().IdleCount(), 1u);
+    EXPECT_EQ(service->CurrentCount.Value(), 0);
+    EXPECT_TRUE(c.Cell()->IsEmpty());
+
+    idle->_randomStayDuration = {100, 100};
+    auto& spot = Spot<VisualNpcIdlePoint>(glm::vec3(-3, 0, 4));
+    idlePoints->_components.emplace_back(&spot);
+    idle->SpawnBehaviour();
+    ASSERT_EQ(Visitors().size(), 1u);
+    ModelVisualNpc& again = *Visitors()[0];
+    EXPECT_EQ(&again, &v) << "reused, not copied";
+    EXPECT_EQ(Pool().IdleCount(), 0u);
+    EXPECT_EQ(again.Life(), life + 1);
+    EXPECT_EQ(service->CurrentCount.Value(), 1);
+    EXPECT_NE(dynamic_cast<StayInPointNpcState*>(again.StateMachine.currentState()), nullptr);
+    EXPECT_EQ(again.StateMachine.stateCount(), 2u) << "its departure and the new activity only";
+    EXPECT_FALSE(again.IsStopped.Value());
+    EXPECT_FALSE(again.LegTimedOut());
+    EXPECT_EQ(again.SpawnPosition(), again.Tf().position());
+    EXPECT_TRUE(again.SpawnPosition() == glm::vec3(0, 0, -10) || again.SpawnPosition() == glm::vec3(6, 0, -10));
+    EXPECT_EQ(again.Destination.Value(), spot.transform().position());
+    EXPECT_NEAR(glm::distance(again._viewTransform->localPosition(), glm::vec3(0, 0.5f, 0)), 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(again.Speed.Value(), again._defaultSpeed);
+}
+
+// A talker whose companion went back to the pool and came out again for another visit never
+// reads the companion's old talk: it goes home.
+TEST_F(VisualNpcTest, ATalkerWhoseCompanionWasReusedGoesHome) {
+    AddDialoguePoint(glm::vec3(0, 0, 0));
+    AddChair(glm::vec3(2, 0, 0));
+    dialogue->SpawnBehaviour();
+    auto visitors = Visitors();
+    ASSERT_EQ(visitors.size(), 2u);
+    ModelVisualNpc& talker = *visitors[0];
+    ModelVisualNpc& companion = *visitors[1];
+    auto* state = dynamic_cast<DialogueState*>(talker.StateMachine.currentState());
+    ASSERT_NE(state, nullptr);
+    Arrive(talker);
+    Step();
+    ASSERT_EQ(state->CurrentPart(), DialogueState::Part::AwaitingCompanion);
+    companion.GoDestroy();
+    chair->SpawnBehaviour();
+    ASSERT_TRUE(companion.gameObject().activeSelf()) << "the companion is out again, sitting this time";
+    Step(2);
+    EXPECT_EQ(state->CurrentPart(), DialogueState::Part::GoingBack);
+}
+
 TEST_F(VisualNpcTest, AStrollVisitsSixteenPointsNeverTheEndAndAnUnreachableSpotIsGivenUp) {
     engine::GameObject& pathGo = Create("Path");
     pathGo.AddComponent<Modules::Navigation::UnitCell>();
@@ -394,9 +469,9 @@ TEST_F(VisualNpcTest, AStrollVisitsSixteenPointsNeverTheEndAndAnUnreachableSpotI
     // Homebound and stuck for 30 s: removed where it stands, once warned.
     engine::Ref<ModelVisualNpc> ref(v);
     StepSeconds(29.5);
-    EXPECT_TRUE(ref.IsAlive());
+    EXPECT_FALSE(Gone(ref));
     StepSeconds(1.0);
-    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_TRUE(Gone(ref));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "could not walk home"), 1);
     EXPECT_TRUE(path.Cell()->IsEmpty());
 }

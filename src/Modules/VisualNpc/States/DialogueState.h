@@ -48,6 +48,7 @@ private:
     float _goBackDelay;
     DialogueState* _companionState = nullptr;  // owned by the companion's machine
     engine::Ref<ModelVisualNpc> _companion;
+    uint32_t _companionLife = 0;  // the companion's life when the talk began
     engine::Ref<Navigation::UnitCell> _unitCell;
     Part _currentPart = Part::FollowingPoint;
     glm::vec3 _startPosition{0.0f};
