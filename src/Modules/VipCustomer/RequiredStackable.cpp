@@ -11,6 +11,17 @@ RequiredStackable::RequiredStackable(Stacking::Core::StackableDefinition* stacka
 
 RequiredStackable::~RequiredStackable() { SpentCount.RemoveListener<&RequiredStackable::OnSpentChanged>(this); }
 
+void RequiredStackable::Reset(Stacking::Core::StackableDefinition* stackable, int32_t upgradeType, int32_t count,
+                              int32_t moneyReward) {
+    Stackable.Reset(stackable);
+    UpgradeType = upgradeType;
+    MoneyReward = moneyReward;
+    IsCompleted.SetValue(false);
+    RequiredCount.SetValue(count);
+    SpentCount.SetValue(0);
+    OnSpentChanged(SpentCount.Value());  // an order of 0 items completes at once, as a new one does
+}
+
 float RequiredStackable::Fill() const {
     const int32_t required = RequiredCount.Value();
     if (required <= 0) return 0.0f;

@@ -26,6 +26,9 @@ public:
     ::Core::MVVM::ObservableData<bool> IsCompleted{false};
     ::Core::MVVM::ObservableCommand<> AllAccepted;
 
+    // The order of a pooled VIP's next visit, in place: views bound to these values keep them.
+    void Reset(Stacking::Core::StackableDefinition* stackable, int32_t upgradeType, int32_t count, int32_t moneyReward);
+
     // The delivered share, 0..1; 0 for an order of 0 items (it is complete, but nothing came).
     float Fill() const;
 

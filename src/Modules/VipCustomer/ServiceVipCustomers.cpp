@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Core/DependencyManagement/ZelLocator.h"
+#include "Core/Pooling/PrefabPool.h"
 #include "Core/MVVM/ObservableUtils.h"
 #include "Core/Utils/Helper.h"
 #include "Core/Utils/RandomUtils.h"
@@ -16,7 +17,6 @@
 #include "Modules/VipCustomer/VipCustomerModel.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
-#include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
@@ -75,7 +75,9 @@ void ServiceVipCustomers::Register(VipCustomerModel& customer) {
     if (std::find(_spawnedCustomers.begin(), _spawnedCustomers.end(), engine::Ref<VipCustomerModel>(customer)) ==
         _spawnedCustomers.end())
         _spawnedCustomers.emplace_back(customer);
-    LastCustomer.SetValue(engine::Ref<VipCustomerModel>(customer));
+    // A pooled VIP may come back as the last one: its new visit still notifies.
+    if (LastCustomer.Value().Get() == &customer) LastCustomer.Touch();
+    else LastCustomer.SetValue(engine::Ref<VipCustomerModel>(customer));
 }
 
 void ServiceVipCustomers::Unregister(VipCustomerModel& customer) {
@@ -170,15 +172,15 @@ VipCustomerModel* ServiceVipCustomers::SpawnVipCustomer() {
     const StackableNodePair* product = ::Core::Utils::Helper::GetRandomItem(_productCandidates);
 
     engine::Transform& at = point->transform();
-    VipCustomerModel& customer = engine::Instantiate(*prefab, at.position(), at.rotation());
+    VipCustomerModel& customer = ::Core::Pooling::PrefabPool<VipCustomerModel>::Instance(*prefab).Spawn(at.position(), at.rotation());
+    customer.Template.Reset(prefab);
     const auto range = _settings.RequiredProductsCount();
     const int32_t count = ::Core::Utils::RandomUtils::RandomInt(glm::ivec2(range.min, range.max));
     const auto channel = static_cast<int32_t>(product->RequiredUpgradeType());
     const int32_t reward = CalculateMoneyReward(product->Stackable(), channel, count);
-    auto order = std::make_unique<RequiredStackable>(product->Stackable(), channel, count, reward);
     const float waiting = _settings.AwaitingDuration().Roll();
     _usedPrefabs.push_back(prefab);
-    customer.Init(*cell, std::move(order), waiting);
+    customer.Init(*cell, product->Stackable(), channel, count, reward, waiting);
     Register(customer);
     if (engine::Log::Enabled(engine::LogLevel::Info))
         engine::Log::Info(engine::Format("VIP spawned: {0}, {1} x{2}, reward {3}", prefab->gameObject().name(),

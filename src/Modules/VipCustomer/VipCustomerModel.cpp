@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Pooling/PoolingExt.h"
 #include "Modules/VipCustomer/ServiceVipCustomers.h"
 #include "Modules/VipCustomer/States/AwaitProductsState.h"
 #include "Modules/VipCustomer/States/DestroyCustomerState.h"
@@ -9,6 +10,8 @@
 #include "Modules/VipCustomer/States/FollowArrivalPointState.h"
 #include "Modules/VipCustomer/States/LeaveTheCafeState.h"
 #include "Modules/VipCustomer/UI/UIVipCustomerIconModel.h"
+#include "Modules/VipCustomer/UI/VipCustomerPresenter.h"
+#include "Modules/VipCustomer/UI/VipCustomerView.h"
 #include "Modules/VipCustomer/UI/UiVipCustomerWindowModel.h"
 #include "Modules/VipCustomer/VipCustomerCell.h"
 #include "Modules/VipCustomer/VipCustomerTrigger.h"
@@ -112,20 +115,50 @@ void VipCustomerModel::OnAwaitingChanged(const bool& awaiting) {
     }
 }
 
-void VipCustomerModel::Init(VipCustomerCell& cell, std::unique_ptr<RequiredStackable> order, float awaitingDuration) {
+void VipCustomerModel::Init(VipCustomerCell& cell, Stacking::Core::StackableDefinition* stackable, int32_t upgradeType,
+                            int32_t count, int32_t moneyReward, float awaitingDuration) {
+    const bool reused = StateMachine.stateCount() > 0;
+    // A fresh copy's Awake placed its pointer; a pooled one gave it back at its last end.
+    if (Pointers::PointerDefinition* pointer = _pointer.Get(); reused && pointer && _uiTarget) pointer->Spawn(*_uiTarget);
     CellContainer.Reset(&cell);
     if (Navigation::UnitCell* unit = cell.Cell(); unit && unit->IsEmpty()) unit->Attach(Tf());
-    Order = std::move(order);
+    if (Order) Order->Reset(stackable, upgradeType, count, moneyReward);
+    else Order = std::make_unique<RequiredStackable>(stackable, upgradeType, count, moneyReward);
     DefaultAwaitingDuration = awaitingDuration;
     _spawnPosition = Tf().position();
-    StateMachine.AddStates(std::make_unique<States::FollowArrivalPointState>(*this),
-                           std::make_unique<States::AwaitProductsState>(*this),
-                           std::make_unique<States::DropMoneyState>(*this),
-                           std::make_unique<States::LeaveTheCafeState>(*this),
-                           std::make_unique<States::DestroyCustomerState>(*this));
-    StateMachine.SetTransitionsEnabled(false);
+    if (!reused) {
+        StateMachine.AddStates(std::make_unique<States::FollowArrivalPointState>(*this),
+                               std::make_unique<States::AwaitProductsState>(*this),
+                               std::make_unique<States::DropMoneyState>(*this),
+                               std::make_unique<States::LeaveTheCafeState>(*this),
+                               std::make_unique<States::DestroyCustomerState>(*this));
+        StateMachine.SetTransitionsEnabled(false);
+    }
+    _live = true;
     StateMachine.SetState<States::FollowArrivalPointState>();
     ChangeStackParent();
+    if (UI::VipCustomerPresenter* presenter = GetComponent<UI::VipCustomerPresenter>(); reused && presenter) presenter->Restart();
+}
+
+void VipCustomerModel::Release() {
+    VipCustomerModel* templ = Template.Get();
+    if (!templ) {
+        engine::Engine::Current().Destroy(&gameObject());
+        return;
+    }
+    _live = false;
+    Detach();
+    CellContainer.Reset(nullptr);
+    if (Pointers::PointerDefinition* pointer = _pointer.Get(); pointer && _uiTarget) pointer->Remove(_uiTarget.Get());
+    Paid = false;
+    RewardMultiplier = templ->RewardMultiplier;
+    DefaultAwaitingDuration = templ->DefaultAwaitingDuration;
+    IsAwaiting.SetValue(templ->IsAwaiting.Value());
+    UIVisible.SetValue(templ->UIVisible.Value());
+    AwaitingLastTime.SetValue(templ->AwaitingLastTime.Value());
+    Destination.SetValue(templ->Destination.Value());  // not a walk: the visit is over
+    if (UI::VipCustomerView* view = GetComponent<UI::VipCustomerView>()) view->ResetBubble();
+    ::Core::Pooling::PoolingExt::RemovePoolable(*templ, this);
 }
 
 void VipCustomerModel::ChangeStackParent() {
@@ -141,15 +174,7 @@ void VipCustomerModel::Update() {
     StateMachine.Run();
 }
 
-void VipCustomerModel::OnDestroy() {
-    if (_awakened) {
-        Speed.RemoveListener<&VipCustomerModel::OnSpeedChanged>(this);
-        Destination.RemoveListener<&VipCustomerModel::OnDestinationChanged>(this);
-        IsAwaiting.RemoveListener<&VipCustomerModel::OnAwaitingChanged>(this);
-        if (Stacking::Core::VMStack* stack = _subscribedStack.Get())
-            stack->IsHolding.RemoveListener<&VipCustomerModel::OnHoldingChanged>(this);
-        if (Pointers::PointerDefinition* pointer = _pointer.Get(); pointer && _uiTarget) pointer->Remove(_uiTarget.Get());
-    }
+void VipCustomerModel::Detach() {
     if (VipCustomerCell* cell = CellContainer.Get())
         if (Navigation::UnitCell* unit = cell->Cell(); unit && unit->Unit() == &Tf()) unit->Detach();
     if (ServiceVipCustomers* service = ServiceVipCustomers::Container().Resolve(true).Get()) service->Unregister(*this);
@@ -167,6 +192,18 @@ void VipCustomerModel::OnDestroy() {
     if (UI::UiVipCustomerWindowModel* window = UI::UiVipCustomerWindowModel::Container().Resolve(true).Get();
         window && window->Shown() == this)
         window->Visible.SetValue(false);
+}
+
+void VipCustomerModel::OnDestroy() {
+    if (_awakened) {
+        Speed.RemoveListener<&VipCustomerModel::OnSpeedChanged>(this);
+        Destination.RemoveListener<&VipCustomerModel::OnDestinationChanged>(this);
+        IsAwaiting.RemoveListener<&VipCustomerModel::OnAwaitingChanged>(this);
+        if (Stacking::Core::VMStack* stack = _subscribedStack.Get())
+            stack->IsHolding.RemoveListener<&VipCustomerModel::OnHoldingChanged>(this);
+        if (Pointers::PointerDefinition* pointer = _pointer.Get(); pointer && _uiTarget) pointer->Remove(_uiTarget.Get());
+    }
+    Detach();
     if (engine::Transform* overlay = _overlayPointerParent.Get()) engine::Engine::Current().Destroy(&overlay->gameObject());
     AViewModel::OnDestroy();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // A VIP customer: walks from its spawn point to its arrival cell, waits there for its order
 // (its zone child is active only while it waits), drops its money into the cell's coin pile when
-// claimed and walks back to where it appeared, where it is destroyed. Its five states run on the
-// engine's state machine, driven once per frame after its animator.
+// claimed and walks back to where it appeared, where it is destroyed, or goes back to its
+// template's pool when it came from one (Template). Its five states run on the engine's state
+// machine, driven once per frame after its animator.
 //
-// However it goes (its own last state, a scene unload, a test), a destroyed VIP unregisters from
-// the service, frees its cell and hides the HUD icon and the claim window when they show it.
+// However it goes (its own last state, a scene unload, a test), a destroyed or pooled VIP
+// unregisters from the service, frees its cell and hides the HUD icon and the claim window when
+// they show it. A pooled VIP comes back as a fresh copy would: unpaid, at multiplier 1, its order
+// and bubble reset, its states starting over.
 #include <cstdint>
 #include <memory>
 
@@ -50,6 +53,7 @@ public:
     engine::Ref<VipCustomerTrigger> _trigger;
     engine::Ref<engine::Transform> _overlayPointerParent;
 
+    engine::Ref<VipCustomerModel> Template;  // the pool it returns to; none: destroyed at the end
     float RewardMultiplier = 1.0f;
     bool Paid = false;  // its money was dropped
     engine::StateMachine StateMachine;
@@ -76,7 +80,7 @@ public:
     bool IsHolding() const;
     float NormalizedMagnitude() const;
     bool IsDestinationReached();
-    bool IsInitialized() const { return StateMachine.stateCount() > 0; }
+    bool IsInitialized() const { return _live; }
 
     void Fields(engine::FieldVisitor& v) override;
     void Properties(::Core::MVVM::PropertyVisitor& v) override;
@@ -84,7 +88,11 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void Init(VipCustomerCell& cell, std::unique_ptr<RequiredStackable> order, float awaitingDuration);
+    // A visit: the order (made, or that of the last visit reset), the waiting time, the states.
+    void Init(VipCustomerCell& cell, Stacking::Core::StackableDefinition* stackable, int32_t upgradeType, int32_t count,
+              int32_t moneyReward, float awaitingDuration);
+    // Its end: back to Template's pool, or destroyed without one.
+    void Release();
     void FollowSpawnPoint() { Destination.SetValue(_spawnPosition); }
     void ChangeStackParent();
 
@@ -93,10 +101,12 @@ private:
     void OnDestinationChanged(const glm::vec3& destination);
     void OnHoldingChanged(const bool& holding);
     void OnAwaitingChanged(const bool& awaiting);
+    void Detach();  // from its cell, the service, the HUD icon and the claim window
 
     glm::vec3 _spawnPosition{0.0f};
     engine::Ref<Stacking::Core::VMStack> _subscribedStack;
     bool _awakened = false;
+    bool _live = false;  // between Init and the end of the visit
 };
 
 }  // namespace Modules::VipCustomer

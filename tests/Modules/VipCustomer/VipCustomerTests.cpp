@@ -183,6 +183,8 @@ protected:
     }
 
     VipCustomerModel* Last() { return service->LastCustomer.Value().Get(); }
+    // Its visit is over: back in its look's pool (or destroyed).
+    static bool Gone(const engine::Ref<VipCustomerModel>& vip) { return !vip.IsAlive() || !vip->gameObject().activeSelf(); }
     int Live() { return static_cast<int>(service->SpawnedCustomers().size()); }
 
     // Spawns one VIP now and walks it onto its cell, so that it waits.
@@ -452,7 +454,7 @@ TEST_F(VipTest, AnUnservedVipLeavesUnpaidAfterItsTimeAndClosesItsWindow) {
     EXPECT_FALSE(window->Visible.Value()) << "leaving closes the window";
     Arrive(vip);
     Step(2);
-    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_TRUE(Gone(ref));
     EXPECT_EQ(Live(), 0);
     EXPECT_EQ(Paid(), 0);
     EXPECT_TRUE(service->_customerArrivalPoints[0]->Cell()->IsEmpty());
@@ -477,7 +479,7 @@ TEST_F(VipTest, AServedVipWaitsPastItsTimeAndClosingTheWindowSendsItOffUnpaid) {
     StepSeconds(0.6);
     Arrive(vip);
     Step(2);
-    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_TRUE(Gone(ref));
     EXPECT_EQ(Paid(), 0);
 }
 
@@ -500,7 +502,7 @@ TEST_F(VipTest, AClaimDropsHalfASecondLaterThenTheVipLeavesAndFreesItsCell) {
     EXPECT_TRUE(vip.StateMachine.IsCurrent<States::LeaveTheCafeState>());
     Arrive(vip);
     Step(2);
-    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_TRUE(Gone(ref));
     EXPECT_TRUE(service->_customerArrivalPoints[0]->Cell()->IsEmpty());
     StepSeconds(2);
     EXPECT_EQ(Paid(), reward);
@@ -519,7 +521,7 @@ TEST_F(VipTest, TheAdvertPaysOncePerShowAndNeverALateOrNewerVip) {
     EXPECT_EQ(Paid(), 18) << "6 x 3, once";
     Arrive(vip);
     Step(2);
-    ASSERT_FALSE(ref.IsAlive());
+    ASSERT_TRUE(Gone(ref));
 
     // A reward that comes after its VIP left pays nothing, not even the next VIP.
     VipCustomerModel& next = Waiting();
@@ -531,6 +533,59 @@ TEST_F(VipTest, TheAdvertPaysOncePerShowAndNeverALateOrNewerVip) {
     rewarded->Pay();
     StepSeconds(2);
     EXPECT_EQ(Paid(), 18);
+}
+
+// A VIP that left comes back from its look's pool for a later visit as a fresh copy would: the
+// same object, unpaid at multiplier 1, its order reset in place (the bubble keeps showing it),
+// walking in from the spawn point, and paid once more on its new claim.
+TEST_F(VipTest, AVipBackFromThePoolStartsClean) {
+    service->_settings._vipCustomerPrefabs.resize(1);
+    VipCustomerModel& vip = Waiting();
+    vip.Order->SpentCount.SetValue(2);
+    Signal(vip, TriggerState::Enter);
+    presenter->ClaimWithAdvert();
+    rewarded->Pay();
+    StepSeconds(1.6);
+    ASSERT_EQ(Paid(), 18) << "6 x 3";
+    ASSERT_TRUE(vip.Paid);
+    Arrive(vip);
+    Step(2);
+    ASSERT_FALSE(vip.gameObject().activeSelf()) << "back in its pool";
+    EXPECT_EQ(Live(), 0);
+    EXPECT_TRUE(service->_customerArrivalPoints[0]->Cell()->IsEmpty());
+    EXPECT_FALSE(icon->Visible.Value());
+    EXPECT_FALSE(window->Visible.Value());
+    const RequiredStackable* order = vip.Order.get();
+
+    VipCustomerModel* again = service->SpawnVipCustomer();
+    ASSERT_EQ(again, &vip) << "reused, not copied";
+    EXPECT_TRUE(again->gameObject().activeSelf());
+    EXPECT_EQ(Live(), 1);
+    EXPECT_FALSE(again->Paid);
+    EXPECT_FLOAT_EQ(again->RewardMultiplier, 1.0f);
+    EXPECT_EQ(again->Order.get(), order) << "reset in place";
+    EXPECT_EQ(again->Order->SpentCount.Value(), 0);
+    EXPECT_EQ(again->Order->RequiredCount.Value(), 2);
+    EXPECT_FALSE(again->Order->IsCompleted.Value());
+    EXPECT_TRUE(again->StateMachine.IsCurrent<States::FollowArrivalPointState>());
+    EXPECT_EQ(again->SpawnPosition(), glm::vec3(0, 0, -5));
+    EXPECT_EQ(again->Destination.Value(), glm::vec3(0, 0, 5));
+    EXPECT_FALSE(again->IsAwaiting.Value());
+    auto* bubble = again->GetComponent<UI::VipCustomerView>();
+    EXPECT_EQ(engine::Ref<engine::Text>(bubble->_requiredCountOutput)->GetText(), "x2");
+    EXPECT_FALSE(bubble->_uiParent->gameObject().activeSelf()) << "hidden until it waits";
+
+    Arrive(*again);
+    Step();
+    ASSERT_TRUE(again->StateMachine.IsCurrent<States::AwaitProductsState>());
+    EXPECT_EQ(icon->Customer.Value().Get(), again);
+    EXPECT_EQ(icon->AwaitingTimeText.Value(), "0:15");
+    EXPECT_TRUE(again->UIVisible.Value());
+    again->Order->SpentCount.SetValue(2);
+    Signal(*again, TriggerState::Enter);
+    presenter->ClaimOnce();
+    StepSeconds(1.6);
+    EXPECT_EQ(Paid(), 18 + 6) << "paid once, at x1";
 }
 
 TEST_F(VipTest, TwoVipsEachBubbleItsOwnTimeTheHudTheLatestWaitingAndAWaitsEndHandsItOn) {

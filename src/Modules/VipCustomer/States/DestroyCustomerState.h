@@ -1,5 +1,5 @@
 #pragma once
-// Clears the VIP's stack and destroys it (which unregisters it).
+// Clears the VIP's stack and ends it: destroyed, or back to its pool (either unregisters it).
 #include "engine/Object.h"
 #include "engine/StateBase.h"
 

@@ -183,7 +183,7 @@ void DestroyCustomerState::OnEnter() {
     VipCustomerModel& vip = *Initializer;
     if (Stacking::Core::VMStack* stack = vip.CustomerStack()) stack->Clear();
     if (ServiceVipCustomers* service = Service()) service->Unregister(vip);
-    engine::Engine::Current().Destroy(&vip.gameObject());
+    vip.Release();
 }
 
 void DestroyCustomerState::OnRun() {}

@@ -23,6 +23,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A pooled VIP's next visit: the bubble shows its new order and time.
+    void Restart();
 
     // "x{n}" with n = required - spent limited to 0..required.
     static std::string MissingText(int32_t required, int32_t spent);

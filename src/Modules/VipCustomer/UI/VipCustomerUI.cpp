@@ -1,6 +1,7 @@
 // The VIP interface: the HUD icon, the claim window and the order bubble.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "Core/DependencyManagement/ZelLocator.h"
@@ -83,7 +84,10 @@ int32_t UIVipCustomerIconModel::RoundSeconds(float seconds) {
 std::string UIVipCustomerIconModel::FormatTime(int32_t seconds, bool withLetters) {
     const int32_t s = std::max(seconds, 0);
     const int32_t minutes = (s / 60) % 60;
-    return ::Core::Utils::Helper::Format(withLetters ? "{0}m {1:D2}s" : "{0}:{1:D2}", minutes, s % 60);
+    // At most "59m 59s": the string stays in its small buffer, so a waiting VIP's clock allocates nothing.
+    char text[16];
+    const int n = std::snprintf(text, sizeof text, withLetters ? "%dm %02ds" : "%d:%02d", minutes, s % 60);
+    return std::string(text, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(sizeof text) - 1)));
 }
 
 void UIVipCustomerIconModel::UpdateLastAwaitingSeconds() {
@@ -439,6 +443,14 @@ void VipCustomerView::Show() {
 
 void VipCustomerView::Hide() { Begin(glm::vec3(0.0f), true); }
 
+void VipCustomerView::ResetBubble() {
+    _tweening = false;
+    engine::Transform* bubble = _uiParent.Get();
+    if (!bubble) return;
+    bubble->gameObject().SetActive(false);
+    bubble->SetLocalScale(glm::vec3(0.0f));
+}
+
 void VipCustomerView::Update() {
     if (!_tweening) return;
     engine::Transform* bubble = _uiParent.Get();
@@ -486,6 +498,11 @@ void VipCustomerPresenter::OnDestroy() {
     if (!model || !model->Order) return;
     model->Order->SpentCount.RemoveListener<&VipCustomerPresenter::OnSpent>(this);
     model->UIVisible.RemoveListener<&VipCustomerPresenter::OnVisible>(this);
+}
+
+void VipCustomerPresenter::Restart() {
+    _lastSeconds = INT32_MIN;
+    if (VipCustomerModel* model = _model.Get(); model && model->Order) OnSpent(model->Order->SpentCount.Value());
 }
 
 void VipCustomerPresenter::OnSpent(const int32_t& spent) {

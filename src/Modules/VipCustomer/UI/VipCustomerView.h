@@ -32,6 +32,8 @@ public:
     void UpdateView(engine::Sprite* icon, const std::string& text);
     void UpdateTimerText(const std::string& text);
     void Show();
+    // Hidden at once, as after Awake (a pooled VIP's next visit).
+    void ResetBubble();
     void Hide();
     bool Tweening() const { return _tweening; }
 
