@@ -274,9 +274,19 @@ void UiCriticResultWindowPresenter::OnVisible(const bool& visible) {
 }
 
 void UiCriticResultWindowView::Fill(const CriticOrderList& orders, int32_t minRating) {
+    // Rows shown last time wait hidden and are filled again in their order, so a window shown at
+    // every visit copies its row template only when a visit has more orders than any before.
     for (const auto& row : _ordersResultDisplays)
-        if (UiOrderResultModel* model = row.Get()) engine::Engine::Current().Destroy(&model->gameObject());
+        if (UiOrderResultModel* model = row.Get()) {
+            model->gameObject().SetActive(false);
+            _spareRows.push_back(row);
+        }
     _ordersResultDisplays.clear();
+    std::erase_if(_spareRows, [](const engine::Ref<UiOrderResultModel>& r) { return !r.IsAlive(); });
+    std::sort(_spareRows.begin(), _spareRows.end(), [](const auto& a, const auto& b) {
+        return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
+    });
+    size_t spare = 0;
     const int64_t required64 = static_cast<int64_t>(minRating) * static_cast<int64_t>(orders.size());
     const int32_t required = static_cast<int32_t>(std::clamp<int64_t>(required64, INT32_MIN, INT32_MAX));
     int64_t total = 0;
@@ -287,14 +297,21 @@ void UiCriticResultWindowView::Fill(const CriticOrderList& orders, int32_t minRa
         const Stacking::Core::StackableDefinition* first = lines.empty() ? nullptr : lines.front()->Definition();
         OrderResultData data{order->Title.Value(), order->Rating.Value(), minRating,
                              first ? first->icon : engine::Ref<engine::Sprite>()};
-        if (UiOrderResultModel* prefab = _rowPrefab.Get()) {
+        UiOrderResultModel* row = nullptr;
+        while (!row && spare < _spareRows.size()) row = _spareRows[spare++].Get();
+        UiOrderResultModel* prefab = _rowPrefab.Get();
+        if (row) {
+            row->gameObject().SetActive(!prefab || prefab->gameObject().activeSelf());  // as a new copy comes
+        } else if (prefab) {
             engine::GameObject& go = engine::Instantiate(prefab->gameObject(), _orderResultsRoot.Get());
-            if (auto* row = go.GetComponent<UiOrderResultModel>()) {
-                row->Data.SetValue(std::move(data));
-                _ordersResultDisplays.emplace_back(row);
-            }
+            row = go.GetComponent<UiOrderResultModel>();
+        }
+        if (row) {
+            row->Data.SetValue(std::move(data));
+            _ordersResultDisplays.emplace_back(row);
         }
     }
+    _spareRows.erase(_spareRows.begin(), _spareRows.begin() + static_cast<std::ptrdiff_t>(spare));
     MinRatingReached.SetValue(total >= required64);
     SetText(_currentOverallRatingText, std::to_string(total));
     SetText(_minOverallRatingText, "/" + std::to_string(required));

@@ -49,6 +49,7 @@ public:
 
 private:
     std::vector<engine::Ref<UiOrderResultModel>> _ordersResultDisplays;
+    std::vector<engine::Ref<UiOrderResultModel>> _spareRows;  // hidden, in their sibling order
 };
 
 }  // namespace Modules::RestaurantCritic

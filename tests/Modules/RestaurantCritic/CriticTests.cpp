@@ -747,6 +747,49 @@ TEST_F(CriticTest, TheResultCountsOnlyTheTotalAndEveryOrderMustBeServed) {
     EXPECT_TRUE(resultView->MinRatingReached.Value());
 }
 
+// Each visit's result window shows one row per order; the rows of an earlier visit are filled
+// again, in their order, and the template is copied only for orders beyond any visit before.
+TEST_F(CriticTest, TheResultWindowRefillsItsRowsAndCopiesOnlyForMoreOrders) {
+    resultView->_rowPrefab = &Create("RowTemplate").AddComponent<UiOrderResultModel>();
+    resultView->_orderResultsRoot = &Create("Rows").transform();
+    auto orders = [](std::vector<std::string> titles) {
+        CriticOrderList list;
+        for (const std::string& title : titles) {
+            auto order = std::make_shared<CriticOrder>(std::vector<std::shared_ptr<OrderProductData>>{});
+            order->Title.SetValue(title);
+            list.push_back(order);
+        }
+        return list;
+    };
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const auto& row : resultView->Rows()) {
+            EXPECT_TRUE(row->gameObject().activeSelf());
+            out.push_back(row->Data.Value().Title);
+        }
+        return out;
+    };
+    resultView->Fill(orders({"a", "b", "c"}), 1);
+    ASSERT_EQ(shown(), (std::vector<std::string>{"a", "b", "c"}));
+    std::vector<UiOrderResultModel*> first;
+    for (const auto& row : resultView->Rows()) first.push_back(row.Get());
+    resultView->Fill(orders({"d", "e"}), 1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"d", "e"}));
+    EXPECT_EQ(resultView->Rows()[0].Get(), first[0]);
+    EXPECT_EQ(resultView->Rows()[1].Get(), first[1]);
+    EXPECT_FALSE(first[2]->gameObject().activeSelf()) << "the spare row is hidden";
+    resultView->Fill(orders({"f", "g", "h", "i"}), 1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"f", "g", "h", "i"}));
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(resultView->Rows()[i].Get(), first[i]) << "in their order";
+    EXPECT_EQ(resultView->_orderResultsRoot->childCount(), 4) << "one copy for the fourth order only";
+    engine().Destroy(&first[1]->gameObject());
+    Step();
+    resultView->Fill(orders({"j", "k"}), 1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"j", "k"}));
+    EXPECT_EQ(resultView->Rows()[0].Get(), first[0]);
+    EXPECT_EQ(resultView->Rows()[1].Get(), first[2]) << "a destroyed row is skipped";
+}
+
 TEST_F(CriticTest, AResultRowShowsStarsAgainstTheRequirementAndNoIconForAnOrderWithoutLines) {
     engine::GameObject& go = Create("Row");
     go.SetActive(false);
