@@ -11,7 +11,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 script="$src/content/scripts/first-customers.jsonl"
 
 run() {  # data dir
-  "$bin" --headless --seed 1 --seconds 180 --data-dir "$1" --content "$src/content" --input "$script" \
+  # A pinned wall clock: two runs on either side of midnight store different install days.
+  "$bin" --headless --seed 1 --seconds 180 --wall-clock 2027-01-10T10:00:00+01:00 --data-dir "$1" \
+    --content "$src/content" --input "$script" \
     --log-level info >"$1.out" 2>&1 || { cat "$1.out"; fail "the run failed"; }
   if grep -E '^\[(warning|exception|error)\]' "$1.out"; then fail "the run logged a problem"; fi
 }
