@@ -114,12 +114,7 @@ public:
     }
 
     T& Spawn() {
-        CheckHolder();
-        while (!_pool.empty()) {
-            T* item = _pool.back().Get();
-            _idle.Erase(_pool.back().Anchor().get());
-            _pool.pop_back();
-            if (!item) continue;  // destroyed while idle
+        if (T* item = TakeIdle()) {
             item->gameObject().SetActive(true);
             return *item;
         }
@@ -128,12 +123,7 @@ public:
     // Spawn() placed at a world pose before it is activated, as Instantiate at a pose does: its
     // components (a navigation agent) wake up where it stands, not where it was left.
     T& Spawn(const glm::vec3& position, const glm::quat& rotation) {
-        CheckHolder();
-        while (!_pool.empty()) {
-            T* item = _pool.back().Get();
-            _idle.Erase(_pool.back().Anchor().get());
-            _pool.pop_back();
-            if (!item) continue;  // destroyed while idle
+        if (T* item = TakeIdle()) {
             item->transform().SetPositionAndRotation(position, rotation);
             item->gameObject().SetActive(true);
             return *item;
@@ -166,6 +156,19 @@ public:
     T* prototype() const { return _prototype.Get(); }
 
 private:
+    // The newest idle item still alive, taken off the idle list (the holder checked first, so a
+    // new copy can go under it), or null when none is left.
+    T* TakeIdle() {
+        CheckHolder();
+        while (!_pool.empty()) {
+            T* item = _pool.back().Get();
+            _idle.Erase(_pool.back().Anchor().get());
+            _pool.pop_back();
+            if (item) return item;  // else destroyed while idle
+        }
+        return nullptr;
+    }
+
     // One registry per T, keyed by the template's liveness anchor, which the pool keeps alive
     // through its reference: a key is never reused by another object.
     static std::unordered_map<const void*, std::unique_ptr<PrefabPool>>& Pools() {
