@@ -13,6 +13,12 @@
 //   callers; otherwise the item is deactivated and kept for reuse.
 // - Pools are made on first use of a template and kept for the run (one static registry per T).
 //   The pool holds no upper bound: it keeps as many idle objects as were ever out at once.
+// - Reserve(count) makes sleeping copies until the pool has made count in all (at load time, so
+//   the first arrivals copy nothing). A pool of at least 16 copies that runs dry also makes an
+//   eighth of its copies as sleeping spares, as a vector grows, so a load that creeps up stops
+//   copying soon. A sleeping copy has not woken (no Awake); a spawn takes one only when no
+//   returned object waits, and it wakes then, last among the holder's children, as a copy made
+//   at that spawn would.
 // Spawning an idle object and returning it take constant time (the idle objects are also kept
 // in a small open-addressing set by liveness anchor) and allocate nothing once the pool has
 // held that many objects. Main thread only.
@@ -77,6 +83,10 @@ public:
         std::fill(_slots.begin(), _slots.end(), nullptr);
         _count = 0;
     }
+    // Room for count keys without growing.
+    void Reserve(size_t count) {
+        while (count * 2 > _slots.size()) Grow();
+    }
 
 private:
     size_t Mask() const { return _slots.size() - 1; }
@@ -118,6 +128,7 @@ public:
             item->gameObject().SetActive(true);
             return *item;
         }
+        MakeFresh();
         return engine::Instantiate(*_prototype, &_holder->transform());
     }
     // Spawn() placed at a world pose before it is activated, as Instantiate at a pose does: its
@@ -128,7 +139,14 @@ public:
             item->gameObject().SetActive(true);
             return *item;
         }
+        MakeFresh();
         return engine::Instantiate(*_prototype, &_holder->transform(), position, rotation);
+    }
+
+    // Sleeping copies until the pool has made count copies.
+    void Reserve(size_t count) {
+        CheckHolder();
+        Fill(count, count);
     }
 
     void Remove(T* item) {
@@ -152,18 +170,31 @@ public:
 
     // The holder of this pool's objects, null until needed (or once destroyed).
     engine::GameObject* holder() const { return _holder.Get(); }
+    // Returned objects waiting for a spawn.
     size_t IdleCount() const { return _pool.size(); }
+    // Copies made ahead that no spawn has taken yet.
+    size_t SleepingCount() const { return _sleeping.size(); }
+    // The copies made since the holder was made (out, idle or destroyed since).
+    size_t MadeCount() const { return _made; }
     T* prototype() const { return _prototype.Get(); }
 
 private:
-    // The newest idle item still alive, taken off the idle list (the holder checked first, so a
-    // new copy can go under it), or null when none is left.
+    // The newest returned item still alive, else a sleeping copy, taken off its list (the holder
+    // checked first, so a new copy can go under it), or null when none is left.
     T* TakeIdle() {
         CheckHolder();
-        while (!_pool.empty()) {
-            T* item = _pool.back().Get();
-            _idle.Erase(_pool.back().Anchor().get());
-            _pool.pop_back();
+        if (T* item = TakeFrom(_pool)) return item;
+        if (T* item = TakeFrom(_sleeping)) {
+            item->transform().SetAsLastSibling();
+            return item;
+        }
+        return nullptr;
+    }
+    T* TakeFrom(std::vector<engine::Ref<T>>& list) {
+        while (!list.empty()) {
+            T* item = list.back().Get();
+            _idle.Erase(list.back().Anchor().get());
+            list.pop_back();
             if (item) return item;  // else destroyed while idle
         }
         return nullptr;
@@ -179,14 +210,54 @@ private:
     void CheckHolder() {
         if (_holder) return;
         _holder = &engine::Engine::Current().CreateGameObject("PrefabPool<" + _prototype->gameObject().name() + ">");
+        _nursery.Reset(nullptr);
         _pool.clear();
+        _sleeping.clear();
         _idle.Clear();
+        _made = 0;
     }
 
+    // Counts the copy about to be made for a spawn on a dry pool, after its spares. The idle
+    // list and set get room for every copy, so no return grows them.
+    void MakeFresh() {
+        if (_made >= kSparesFrom) Fill(_made + _made / 8, _made + _made / 8 + 1);
+        ++_made;
+        _pool.reserve(_made);
+        _idle.Reserve(_made);
+    }
+    void Fill(size_t count, size_t room) {
+        if (_made >= count) return;
+        _pool.reserve(room);
+        _sleeping.reserve(_sleeping.size() + (count - _made));
+        _idle.Reserve(room);
+        while (_made < count) MakeSleeping();
+    }
+
+    // A copy made under an inactive child of the holder, so nothing of it wakes, then moved
+    // under the holder itself, inactive, and kept idle.
+    void MakeSleeping() {
+        if (!_nursery) {
+            _nursery = &engine::Engine::Current().CreateGameObject("Spares");
+            _nursery->SetActive(false);
+            _nursery->transform().SetParent(&_holder->transform(), false);
+        }
+        T& copy = engine::Instantiate(*_prototype, &_nursery->transform());
+        copy.gameObject().SetActive(false);
+        copy.transform().SetParent(&_holder->transform(), false);
+        _sleeping.push_back(engine::Ref<T>(&copy));
+        _idle.Insert(copy.LifeAnchor().get());
+        ++_made;
+    }
+
+    static constexpr size_t kSparesFrom = 16;
+
     engine::Ref<T> _prototype;
-    std::vector<engine::Ref<T>> _pool;
+    std::vector<engine::Ref<T>> _pool;      // returned, newest last
+    std::vector<engine::Ref<T>> _sleeping;  // made ahead, never spawned
     detail::PointerSet _idle;  // the liveness anchors of _pool's objects
     engine::Ref<engine::GameObject> _holder;
+    engine::Ref<engine::GameObject> _nursery;  // inactive: copies made under it sleep
+    size_t _made = 0;
 };
 
 }  // namespace Core::Pooling

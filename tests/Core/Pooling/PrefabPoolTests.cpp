@@ -27,10 +27,12 @@ namespace {
 struct PoolCoin : engine::Behaviour {
     int32_t value = 0;
     int enables = 0;
+    int awakes = 0;
     void Fields(engine::FieldVisitor& v) override {
         engine::Behaviour::Fields(v);
         v.Field("value", value);
     }
+    void Awake() override { ++awakes; }
     void OnEnable() override { ++enables; }
 };
 
@@ -155,6 +157,49 @@ TEST_F(PrefabPoolTest, SecondReturnsAreCaughtAmongManyIdleObjects) {
     std::set<PoolCoin*> distinct;
     for (int i = 0; i < 300 - 43; ++i) distinct.insert(&coins().Spawn());
     EXPECT_EQ(distinct.size(), 300u - 43);
+}
+
+// Reserved copies and spares wait asleep under the holder: they wake at their spawn, as a copy
+// made then would, and a spawn of one copies nothing.
+TEST_F(PrefabPoolTest, ReservedCopiesSleepUntilSpawnedAndADryLargePoolMakesSpares) {
+    coins().Reserve(3);
+    EXPECT_EQ(coins().MadeCount(), 3u);
+    EXPECT_EQ(coins().SleepingCount(), 3u);
+    EXPECT_EQ(coins().IdleCount(), 0u);
+    coins().Reserve(2);
+    EXPECT_EQ(coins().MadeCount(), 3u) << "already made";
+    std::vector<PoolCoin*> out;
+    for (int i = 0; i < 3; ++i) {
+        PoolCoin& c = coins().Spawn();
+        EXPECT_EQ(c.awakes, 1);
+        EXPECT_EQ(c.enables, 1);
+        EXPECT_EQ(c.value, 7);
+        EXPECT_EQ(c.transform().parent(), &coins().holder()->transform());
+        out.push_back(&c);
+    }
+    EXPECT_EQ(coins().MadeCount(), 3u) << "the spawns took the reserved copies";
+    EXPECT_EQ(coins().SleepingCount(), 0u);
+    for (PoolCoin* c : out) coins().Remove(c);
+    EXPECT_EQ(coins().IdleCount(), 3u);
+
+    // Past 16 copies a dry pool also makes an eighth of its copies as sleeping spares.
+    for (int i = 0; i < 16; ++i) out.push_back(&coins().Spawn());
+    EXPECT_EQ(coins().MadeCount(), 16u);
+    EXPECT_EQ(coins().IdleCount(), 0u);
+    PoolCoin& seventeenth = coins().Spawn();
+    EXPECT_EQ(coins().MadeCount(), 19u);
+    EXPECT_EQ(coins().SleepingCount(), 2u);
+    EXPECT_TRUE(seventeenth.gameObject().activeInHierarchy());
+    // A returned coin goes out before a sleeping one; a sleeping one wakes last of the children.
+    coins().Remove(seventeenth);
+    EXPECT_EQ(&coins().Spawn(), &seventeenth);
+    PoolCoin& spare = coins().Spawn();
+    EXPECT_EQ(spare.transform().GetSiblingIndex(), coins().holder()->transform().childCount() - 1);
+    EXPECT_EQ(spare.awakes, 1);
+    EXPECT_EQ(spare.enables, 1);
+    EXPECT_EQ(coins().MadeCount(), 19u);
+    coins().Remove(spare);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 // The idle set behind the second-return check, under collisions and removals in any order.
