@@ -45,10 +45,15 @@ void StateMachine::AddTransition(const std::type_info* from, const std::type_inf
     _transitions.push_back(Transition{from, &Find(to), std::move(condition)});
 }
 
-StateBase& StateMachine::Find(const std::type_info& type) const {
+StateBase* StateMachine::TryFind(const std::type_info& type) const {
     const std::type_index wanted(type);
     for (const auto& e : _states)
-        if (e.type == wanted) return *e.state;
+        if (e.type == wanted) return e.state.get();
+    return nullptr;
+}
+
+StateBase& StateMachine::Find(const std::type_info& type) const {
+    if (StateBase* state = TryFind(type)) return *state;
     ThrowMissing(type);
 }
 

@@ -73,6 +73,11 @@ public:
     T& GetState() const {
         return static_cast<T&>(Find(typeid(T)));
     }
+    // The registered T, or null when none was added.
+    template <class T>
+    T* FindState() const {
+        return static_cast<T*>(TryFind(typeid(T)));
+    }
     // The current state, null before the first SetState.
     StateBase* currentState() const { return _current; }
     template <class T>
@@ -96,6 +101,7 @@ private:
 
     void AddTransition(const std::type_info* from, const std::type_info& to, std::function<bool()> condition);
     StateBase& Find(const std::type_info& type) const;
+    StateBase* TryFind(const std::type_info& type) const;
     void Enter(StateBase& next);
 
     std::vector<Entry> _states;

@@ -25,6 +25,12 @@ public:
     // Appends partsCount points (a second call appends a second set). Init does the same.
     void CreatePositions();
     void Init() { CreatePositions(); }
+    // Forgets the points (keeping their room) and the cursor, for another spline.
+    void Rebind(engine::SplineContainer& splineContainer) {
+        SplineContainer = &splineContainer;
+        _positions.clear();
+        _currentStep = 0;
+    }
     // Throws std::out_of_range for an index outside the points.
     glm::vec3 GetPoint(int index) const { return _positions.at(static_cast<size_t>(index)); }
     glm::vec3 GetCurrentPoint() const { return GetPoint(_currentStep); }

@@ -22,6 +22,7 @@ public:
     bool CanSpawn() override;
     void SpawnBehaviour() override;
     bool HasSources() const override;
+    void ReserveVisitors(size_t count) const override;
     ModelVisualNpc* SpawnNpc(const VisualNpcPrefabs& templates);
     float GoBackRandomDelay() const { return _goBackRandomDelay.Roll(); }
 

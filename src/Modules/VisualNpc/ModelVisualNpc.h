@@ -61,14 +61,30 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // This visit's activity state, made from args. The machine keeps one state of each type for
+    // the visitor's lives: a pooled visitor's earlier one is overwritten in place (it is not
+    // current then: the visitor left through DestroyNpcState), so nothing of it carries over.
+    template <class TState, class... Args>
+    TState& Activity(Args&&... args) {
+        if (TState* kept = StateMachine.template FindState<TState>()) {
+            *kept = TState(std::forward<Args>(args)...);
+            return *kept;
+        }
+        auto made = std::make_unique<TState>(std::forward<Args>(args)...);
+        TState& state = *made;
+        StateMachine.AddState(std::move(made));
+        return state;
+    }
+    // Starts the visit in TState, made by Activity<TState> just before.
     template <class TState>
-    void Init(std::unique_ptr<TState> state) {
+    void Init() {
         InitOnce();
-        StateMachine = engine::StateMachine();
         StateMachine.SetTransitionsEnabled(false);
-        StateMachine.AddStates(std::make_unique<DestroyNpcState>(*this), std::move(state));
         StateMachine.template SetState<TState>();
     }
+    // Its departure and one state of each activity, made at its first visit, so that a later
+    // visit of another activity makes nothing.
+    void MakeStates();
     void GoDestroy();
     // Its end: back to Template's pool, reset, or destroyed without one.
     void Release();

@@ -70,6 +70,7 @@ private:
     float _elapsedTime = 0.0f;
     float _randomDelay = 0.0f;
     std::optional<SpawnNpcSettings> _lastSettings;
+    int32_t _reservedCount = 0;  // the visitors each template's pool was filled to
 };
 
 }  // namespace Modules::VisualNpc

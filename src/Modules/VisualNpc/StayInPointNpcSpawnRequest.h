@@ -17,6 +17,7 @@ public:
     bool CanSpawn() override;
     void SpawnBehaviour() override;
     bool HasSources() const override;
+    void ReserveVisitors(size_t count) const override;
 
     void Fields(engine::FieldVisitor& v) override {
         VisualNpcSpawnRequest::Fields(v);

@@ -146,6 +146,13 @@ void ServiceVisualNpc::Spawn() {
 
 void ServiceVisualNpc::Update() {
     if (!IsUnlocked() || !CurrentSettings.Value()) return;
+    // Once open (at the level's start, or when unlocked), and again for a row with a higher
+    // maximum: every template may be drawn for every visitor up to the row's maximum.
+    if (const int32_t max = CurrentSettings.Value()->MaxCount(); max > _reservedCount) {
+        _reservedCount = max;
+        for (const auto& r : _requests)
+            if (const VisualNpcSpawnRequest* request = r.Get()) request->ReserveVisitors(static_cast<size_t>(max));
+    }
     _elapsedTime += engine::Time::deltaTime();
     if (_elapsedTime < _randomDelay) return;
     UpdateTimer();

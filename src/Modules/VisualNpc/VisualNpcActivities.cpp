@@ -41,6 +41,12 @@ T* Spots() {
 
 bool Usable(const engine::Ref<VisualNpcPrefabs>& templates) { return templates && !templates->Empty(); }
 
+void Reserve(const engine::Ref<VisualNpcPrefabs>& templates, size_t count) {
+    if (!templates) return;
+    for (const auto& prefab : templates->VisualNpcs())
+        if (ModelVisualNpc* p = prefab.Get()) ::Core::Pooling::PrefabPool<ModelVisualNpc>::Instance(*p).Reserve(count);
+}
+
 bool PointsUnlocked() {
     VisualNpcSpawnPoints* points = VisualNpcSpawnRequest::SpawnPoints();
     return points && points->AnyUnlocked();
@@ -55,6 +61,7 @@ ModelVisualNpc* Create(const VisualNpcPrefabs& templates) {
     engine::Transform& at = point->transform();
     ModelVisualNpc& visitor = ::Core::Pooling::PrefabPool<ModelVisualNpc>::Instance(*prefab).Spawn(at.position(), at.rotation());
     visitor.Template.Reset(prefab);
+    visitor.MakeStates();
     return &visitor;
 }
 
@@ -80,6 +87,14 @@ void WarnStuck(ModelVisualNpc& visitor, bool homebound) {
 
 }  // namespace
 
+void ModelVisualNpc::MakeStates() {
+    if (StateMachine.stateCount() > 0) return;
+    StateMachine.AddStates(std::make_unique<DestroyNpcState>(*this), std::make_unique<DialogueState>(*this, 0.0f, 0.0f),
+                           std::make_unique<SitOnAChairState>(*this, ::Core::Utils::FloatRange{}, ::Core::Utils::FloatRange{}),
+                           std::make_unique<StayInPointNpcState>(*this, ::Core::Utils::FloatRange{}),
+                           std::make_unique<FollowSplineState>(*this));
+}
+
 // ---- requests ----
 
 bool DialogueNpcSpawnRequest::CanSpawn() {
@@ -87,6 +102,10 @@ bool DialogueNpcSpawnRequest::CanSpawn() {
     return points && points->HasEmpty(1);
 }
 bool DialogueNpcSpawnRequest::HasSources() const { return PointsUnlocked() && Usable(_firstRandomNpc) && Usable(_secondRandomNpc); }
+void DialogueNpcSpawnRequest::ReserveVisitors(size_t count) const {
+    Reserve(_firstRandomNpc, count);
+    Reserve(_secondRandomNpc, count);
+}
 
 ModelVisualNpc* DialogueNpcSpawnRequest::SpawnNpc(const VisualNpcPrefabs& templates) { return Create(templates); }
 
@@ -98,12 +117,12 @@ void DialogueNpcSpawnRequest::SpawnBehaviour() {
     DialogueNpcPoint* point = points->Get();
     if (!a || !b || !point) return;
     const float duration = _randomDialogueDuration.Roll();
-    auto stateA = std::make_unique<DialogueState>(*a, duration, _goBackRandomDelay.Roll());
-    auto stateB = std::make_unique<DialogueState>(*b, duration, _goBackRandomDelay.Roll());
-    stateA->Init(stateB.get(), point->Cell());
-    stateB->Init(stateA.get(), point->SecondCell());
-    a->Init(std::move(stateA));
-    b->Init(std::move(stateB));
+    DialogueState& stateA = a->Activity<DialogueState>(*a, duration, _goBackRandomDelay.Roll());
+    DialogueState& stateB = b->Activity<DialogueState>(*b, duration, _goBackRandomDelay.Roll());
+    stateA.Init(&stateB, point->Cell());
+    stateB.Init(&stateA, point->SecondCell());
+    a->Init<DialogueState>();
+    b->Init<DialogueState>();
     LogSpawn("visitors_dialogue", *b);
 }
 
@@ -112,10 +131,12 @@ bool SitOnAChairNpcRequest::CanSpawn() {
     return chairs && chairs->HasEmpty(NpcCount());
 }
 bool SitOnAChairNpcRequest::HasSources() const { return PointsUnlocked() && Usable(_randomNpc); }
+void SitOnAChairNpcRequest::ReserveVisitors(size_t count) const { Reserve(_randomNpc, count); }
 void SitOnAChairNpcRequest::SpawnBehaviour() {
     if (!HasSources()) return;
     if (ModelVisualNpc* visitor = Create(*_randomNpc)) {
-        visitor->Init(std::make_unique<SitOnAChairState>(*visitor, _sittingRandomDelay, _sittingRandomDuration));
+        visitor->Activity<SitOnAChairState>(*visitor, _sittingRandomDelay, _sittingRandomDuration);
+        visitor->Init<SitOnAChairState>();
         LogSpawn("visitors_chair", *visitor);
     }
 }
@@ -125,10 +146,12 @@ bool StayInPointNpcSpawnRequest::CanSpawn() {
     return points && points->HasEmpty(NpcCount());
 }
 bool StayInPointNpcSpawnRequest::HasSources() const { return PointsUnlocked() && Usable(_randomNpc); }
+void StayInPointNpcSpawnRequest::ReserveVisitors(size_t count) const { Reserve(_randomNpc, count); }
 void StayInPointNpcSpawnRequest::SpawnBehaviour() {
     if (!HasSources()) return;
     if (ModelVisualNpc* visitor = Create(*_randomNpc)) {
-        visitor->Init(std::make_unique<StayInPointNpcState>(*visitor, _randomStayDuration));
+        visitor->Activity<StayInPointNpcState>(*visitor, _randomStayDuration);
+        visitor->Init<StayInPointNpcState>();
         LogSpawn("visitors_idle", *visitor);
     }
 }
@@ -138,10 +161,12 @@ bool FollowSplineNpcRequest::CanSpawn() {
     return paths && paths->HasEmpty(NpcCount());
 }
 bool FollowSplineNpcRequest::HasSources() const { return PointsUnlocked() && Usable(_randomNpc); }
+void FollowSplineNpcRequest::ReserveVisitors(size_t count) const { Reserve(_randomNpc, count); }
 void FollowSplineNpcRequest::SpawnBehaviour() {
     if (!HasSources()) return;
     if (ModelVisualNpc* visitor = Create(*_randomNpc)) {
-        visitor->Init(std::make_unique<FollowSplineState>(*visitor));
+        visitor->Activity<FollowSplineState>(*visitor);
+        visitor->Init<FollowSplineState>();
         LogSpawn("visitors_stroll", *visitor);
     }
 }
@@ -385,6 +410,16 @@ void StayInPointNpcState::OnExit() {
 
 FollowSplineState::FollowSplineState(ModelVisualNpc& visitor) : Initializer(visitor) {}
 
+FollowSplineState& FollowSplineState::operator=(FollowSplineState&& fresh) noexcept {
+    Initializer = std::move(fresh.Initializer);
+    _unitSpline = std::move(fresh._unitSpline);
+    if (fresh._splinePoints) _splinePoints = std::move(fresh._splinePoints);
+    _hasRoute = fresh._hasRoute;
+    _startPosition = fresh._startPosition;
+    _isRouteCompleted = fresh._isRouteCompleted;
+    return *this;
+}
+
 void FollowSplineState::GoBack() {
     Initializer->Destination.SetValue(_startPosition);
     _isRouteCompleted = true;
@@ -402,7 +437,9 @@ void FollowSplineState::OnEnter() {
         return;
     }
     if (Navigation::UnitCell* cell = path->Cell()) cell->Attach(visitor.Tf());
-    _splinePoints = std::make_unique<Navigation::SplinePoints>(*spline, PointCount);
+    if (_splinePoints) _splinePoints->Rebind(*spline);  // the points of an earlier stroll, replaced
+    else _splinePoints = std::make_unique<Navigation::SplinePoints>(*spline, PointCount);
+    _hasRoute = true;
     _splinePoints->CreatePositions();
     _splinePoints->SetPoint(0);
     visitor.Destination.SetValue(_splinePoints->GetCurrentPoint());

@@ -408,7 +408,7 @@ TEST_F(VisualNpcTest, AVisitorBackFromThePoolStartsClean) {
     EXPECT_EQ(again.Life(), life + 1);
     EXPECT_EQ(service->CurrentCount.Value(), 1);
     EXPECT_NE(dynamic_cast<StayInPointNpcState*>(again.StateMachine.currentState()), nullptr);
-    EXPECT_EQ(again.StateMachine.stateCount(), 2u) << "its departure and the new activity only";
+    EXPECT_EQ(again.StateMachine.stateCount(), 5u) << "its departure and one state of each activity, kept";
     EXPECT_FALSE(again.IsStopped.Value());
     EXPECT_FALSE(again.LegTimedOut());
     EXPECT_EQ(again.SpawnPosition(), again.Tf().position());
@@ -416,6 +416,92 @@ TEST_F(VisualNpcTest, AVisitorBackFromThePoolStartsClean) {
     EXPECT_EQ(again.Destination.Value(), spot.transform().position());
     EXPECT_NEAR(glm::distance(again._viewTransform->localPosition(), glm::vec3(0, 0.5f, 0)), 0.0f, 1e-5f);
     EXPECT_FLOAT_EQ(again.Speed.Value(), again._defaultSpeed);
+}
+
+// A pooled visitor keeps one state per activity: the next visit of that activity starts it over
+// in place, with nothing of the last visit (its phase, its clock, its spot, a stroll's points).
+TEST_F(VisualNpcTest, AKeptActivityStateStartsOverWithNothingOfTheLastVisit) {
+    auto& first = AddChair(glm::vec3(2, 0, 0));
+    chair->SpawnBehaviour();
+    ModelVisualNpc& v = *Visitors()[0];
+    auto* sitting = dynamic_cast<SitOnAChairState*>(v.StateMachine.currentState());
+    ASSERT_NE(sitting, nullptr);
+    Arrive(v);
+    StepSeconds(sitting->SittingDelay() + 0.5);
+    ASSERT_EQ(sitting->Current(), SitOnAChairState::SittingState::Sitting);
+    v.GoDestroy();
+    chairs->_components.clear();
+    auto& second = AddChair(glm::vec3(-2, 0, 0));
+    chair->_sittingRandomDelay = {3, 3};
+    chair->SpawnBehaviour();
+    ASSERT_EQ(Visitors().size(), 1u);
+    ASSERT_EQ(Visitors()[0], &v);
+    EXPECT_EQ(v.StateMachine.currentState(), sitting) << "the same state object";
+    EXPECT_EQ(sitting->Current(), SitOnAChairState::SittingState::FollowingSittingPoint);
+    EXPECT_FLOAT_EQ(sitting->SittingDelay(), 3.0f);
+    EXPECT_EQ(v.Destination.Value(), second.transform().position());
+    EXPECT_TRUE(first.Cell()->IsEmpty());
+    EXPECT_FALSE(second.Cell()->IsEmpty());
+    Arrive(v);
+    StepSeconds(2.5);
+    EXPECT_EQ(sitting->Current(), SitOnAChairState::SittingState::SittingDelay) << "its delay counts from zero";
+    v.GoDestroy();
+
+    // Two strolls on two paths: the second has its own sixteen points, from its first.
+    std::vector<Modules::Navigation::UnitSplineContainer*> routes;
+    for (float z : {0.0f, 8.0f}) {
+        engine::GameObject& pathGo = Create("Path");
+        pathGo.AddComponent<Modules::Navigation::UnitCell>();
+        auto& spline = pathGo.AddComponent<engine::SplineContainer>();
+        spline.AddKnot(engine::BezierKnot{glm::vec3(0, 0, z)});
+        spline.AddKnot(engine::BezierKnot{glm::vec3(16, 0, z)});
+        auto& path = pathGo.AddComponent<Modules::Navigation::UnitSplineContainer>();
+        path._node = feature;
+        routes.push_back(&path);
+    }
+    for (auto* route : routes) {
+        paths->_components.clear();
+        paths->_components.emplace_back(route);
+        stroll->SpawnBehaviour();
+        ASSERT_EQ(Visitors().size(), 1u);
+        auto* state = dynamic_cast<FollowSplineState*>(Visitors()[0]->StateMachine.currentState());
+        ASSERT_NE(state, nullptr);
+        ASSERT_NE(state->Points(), nullptr);
+        EXPECT_EQ(state->Points()->Count(), 16);
+        EXPECT_EQ(state->Points()->CurrentStep(), 0);
+        EXPECT_FALSE(state->IsRouteCompleted());
+        EXPECT_EQ(Visitors()[0]->Destination.Value(), route->Spline()->EvaluatePosition(0.0f));
+        Visitors()[0]->GoDestroy();
+    }
+    EXPECT_EQ(Pool().MadeCount(), 1u) << "one visitor all along";
+}
+
+// While open, the service fills each request's template pools to the row's maximum, and again
+// for a row with a higher one.
+TEST_F(VisualNpcTest, ARowFillsTheTemplatePoolsToItsMaximum) {
+    service->_requests.emplace_back(chair);
+    service->_requests.emplace_back(idle);
+    ProgressionNode* open = service->_node.Get();
+    service->_node = nullptr;
+    SpawnNpcSettings row;
+    row._maxCount = 9;  // above the fixture's rows
+    row._randomDelay = {100, 100};
+    service->CurrentSettings.SetValue(row);
+    Step();
+    EXPECT_EQ(Pool().MadeCount(), 0u) << "nothing while locked";
+    service->_node = open;
+    Step();
+    EXPECT_EQ(Pool().MadeCount(), 9u);
+    EXPECT_EQ(Pool().SleepingCount(), 9u);
+    EXPECT_TRUE(Visitors().empty()) << "they wait asleep";
+    AddChair(glm::vec3(2, 0, 0));
+    chair->SpawnBehaviour();
+    EXPECT_EQ(Visitors().size(), 1u);
+    EXPECT_EQ(Pool().MadeCount(), 9u) << "no copy made at the arrival";
+    row._maxCount = 11;
+    service->CurrentSettings.SetValue(row);
+    Step();
+    EXPECT_EQ(Pool().MadeCount(), 11u);
 }
 
 // A talker whose companion went back to the pool and came out again for another visit never

@@ -19,8 +19,10 @@ public:
     static constexpr int PointCount = 16;
 
     explicit FollowSplineState(ModelVisualNpc& visitor);
+    // Takes a fresh state's values but keeps this one's point buffer for the next stroll.
+    FollowSplineState& operator=(FollowSplineState&& fresh) noexcept;
     engine::Ref<ModelVisualNpc> Initializer;
-    const Navigation::SplinePoints* Points() const { return _splinePoints.get(); }
+    const Navigation::SplinePoints* Points() const { return _hasRoute ? _splinePoints.get() : nullptr; }
     bool IsRouteCompleted() const { return _isRouteCompleted; }
 
     void OnEnter() override;
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<Navigation::SplinePoints> _splinePoints;
     glm::vec3 _startPosition{0.0f};
     bool _isRouteCompleted = false;
+    bool _hasRoute = false;  // the points are this stroll's
 };
 
 }  // namespace Modules::VisualNpc
