@@ -66,6 +66,15 @@ void ServiceVipCustomers::Awake() {
 
 void ServiceVipCustomers::Start() { _timer = _settings.SpawnDelay().Roll(); }
 
+// Each look's pool gets as many copies as can be out at once (a new round of the bag may draw a
+// look that is still out), so no arrival copies a template.
+void ServiceVipCustomers::ReserveLooks() {
+    _looksReserved = true;
+    const auto copies = static_cast<size_t>(std::max(_settings.MaxCustomersCount(), 0));
+    for (const auto& look : _settings._vipCustomerPrefabs)
+        if (VipCustomerModel* prefab = look.Get()) ::Core::Pooling::PrefabPool<VipCustomerModel>::Instance(*prefab).Reserve(copies);
+}
+
 void ServiceVipCustomers::OnDestroy() {
     Container().Detach(this);
     AViewModel::OnDestroy();
@@ -109,6 +118,7 @@ void ServiceVipCustomers::Update() {
     std::erase_if(_spawnedCustomers, [](const engine::Ref<VipCustomerModel>& c) { return !c.IsAlive(); });
     const Progression::ProgressionNode* node = _node.Get();
     if (!node || !node->Unlocked.Value()) return;
+    if (!_looksReserved) ReserveLooks();  // at the level's start, or when the lounge opens
     if (static_cast<int32_t>(_spawnedCustomers.size()) >= _settings.MaxCustomersCount()) return;
     if (_timer > 0) _timer -= dt;
     if (_timer > 0) return;

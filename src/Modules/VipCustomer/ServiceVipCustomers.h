@@ -82,12 +82,14 @@ public:
 
 private:
     bool Warn(bool& warned, const std::string& message);
+    void ReserveLooks();
 
     ::Core::MVVM::ObservableData<bool> _isFirstSpawn{true};
     std::vector<const VipCustomerModel*> _usedPrefabs;
     std::vector<engine::Ref<VipCustomerModel>> _spawnedCustomers;
     float _timer = 0.0f;
     bool _cuePending = false;
+    bool _looksReserved = false;
     float _cueElapsed = 0.0f;
     // Scratch lists reused by every spawn.
     std::vector<VipCustomerModel*> _prefabCandidates;
