@@ -288,9 +288,20 @@ void VendingCustomerT<C>::Init(typename C::Customer& templateCustomer, typename 
     const glm::vec3 at = spawnPoint.transform().position();
     if (engine::NavMeshAgent* agent = Agent()) agent->Warp(at);
     transform().SetPositionAndRotation(at, spawnPoint.transform().rotation());
-    Fsm.Init(static_cast<typename C::Customer&>(*this), std::make_shared<typename C::Checkout>());
+    Fsm.Init(static_cast<typename C::Customer&>(*this), Reuse<typename C::Checkout>());
     if (engine::Log::Enabled(engine::LogLevel::Info))
         engine::Log::Info(std::string("Customer spawned: ") + C::LogName + " (" + std::to_string(Set().Count()) + ")");
+}
+
+template <class C>
+template <class S>
+std::shared_ptr<typename C::StateBase> VendingCustomerT<C>::Reuse() {
+    std::shared_ptr<S>* slot = nullptr;
+    if constexpr (std::is_same_v<S, typename C::Checkout>) slot = &_checkout;
+    else slot = &_exit;
+    if (*slot) **slot = S();
+    else *slot = std::make_shared<S>();
+    return *slot;
 }
 
 template <class C>
@@ -378,7 +389,7 @@ glm::vec3 VendingCheckoutT<C>::GetTarget() {
     customer.IsBuying.SetValue(false);
     cashbox.Pay(customer.transform(), customer.CheckSum);
     cashbox.Dequeue(customer);
-    this->template ChangeState<typename C::Exit>();
+    this->ChangeState(customer.template Reuse<typename C::Exit>());
     return place;
 }
 

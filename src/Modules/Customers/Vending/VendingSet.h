@@ -189,9 +189,15 @@ public:
     void Unload();
     // max(the agent's stopping distance, 0.1): a stopping distance of 0 still arrives.
     float ArrivalRadius();
+    // The customer's one state of type S (Checkout or Exit), made at its first use and reset
+    // to a fresh one at each later use; a visit enters each once, so it is never current then.
+    template <class S>
+    std::shared_ptr<typename C::StateBase> Reuse();
 
 private:
     engine::Ref<engine::NavMeshAgent> _agent;
+    std::shared_ptr<typename C::Checkout> _checkout;
+    std::shared_ptr<typename C::Exit> _exit;
 };
 
 template <class C>
