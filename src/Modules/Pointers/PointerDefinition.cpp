@@ -22,7 +22,15 @@ APointer& PointerDefinition::Spawn(engine::Transform& target) {
     Remove(&target);
     APointer& pointer = Core::Pooling::PrefabPool<APointer>::Instance(*prefab).Spawn();
     pointer.Init(*this, target);
-    Pointers()[&target] = engine::Ref<APointer>(&pointer);
+    if (_spareEntries.empty()) {
+        Pointers()[&target] = engine::Ref<APointer>(&pointer);
+    } else {
+        Registry::node_type entry = std::move(_spareEntries.back());
+        _spareEntries.pop_back();
+        entry.key() = &target;
+        entry.mapped() = engine::Ref<APointer>(&pointer);
+        Pointers().insert(std::move(entry));
+    }
     return pointer;
 }
 
@@ -31,7 +39,8 @@ bool PointerDefinition::Remove(const engine::Transform* target) {
     auto it = pointers.find(target);
     if (it == pointers.end()) return false;
     APointer* pointer = it->second.Get();
-    pointers.erase(it);
+    _spareEntries.push_back(pointers.extract(it));
+    _spareEntries.back().mapped() = engine::Ref<APointer>();
     if (!pointer) return false;
     // Back to the pool of the template it came from.
     PointerDefinition* from = pointer->Definition.Get();
