@@ -226,6 +226,9 @@ Node& PhysicsWorld::NodeOf(WorldImpl& w, GameObject& go) {
         node->colliders = std::move(colliders);
     } else {
         node = std::make_unique<Node>();
+        // Room for an object's usual colliders: a spare node serves objects with and without
+        // them in turn, and one that never held any would allocate at its next collider.
+        node->colliders.reserve(2);
     }
     node->world = &w;
     node->gameObject = &go;
