@@ -448,6 +448,12 @@ void VendingSpawnerT<C>::Update() {
     typename C::Customer* templateCustomer = customerTemplate.Get();
     typename C::SpawnPoint* point = points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))].Get();
     if (!templateCustomer || !point) return;
+    // The pool gets the most customers out at once at the first spawn under this maximum, so a
+    // second customer in line copies nothing.
+    if (const int32_t max = maxAmount.Value(); max > _reserved) {
+        _reserved = max;
+        ::Core::Pooling::PrefabPool<typename C::Customer>::Instance(*templateCustomer).Reserve(static_cast<size_t>(max));
+    }
     const int32_t amount = demand.node.Get() ? demand.Value().Roll() : 1;
     typename C::Customer& customer = ::Core::Pooling::PoolingExt::SpawnPoolable(*templateCustomer);
     // A first copy of a template kept inactive comes inactive.

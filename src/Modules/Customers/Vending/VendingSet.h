@@ -242,6 +242,7 @@ public:
 
 private:
     bool _warnedNoPoint = false;
+    int32_t _reserved = 0;  // the customers the template's pool was filled to
 };
 
 }  // namespace Modules::Customers::Vending

@@ -140,6 +140,39 @@ TEST_F(VendingTest, TheFrontCustomerTakesOneUnitAFrameAndPaysOnlyWhileTheCashier
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Customer left: customer_vending ("));
 }
 
+// A customer back from the pool starts its next visit with its kept states fresh: the same
+// checkout object, in line again, its payment time from zero, and the same exit after it.
+TEST_F(VendingTest, AReturningCustomersKeptStatesStartOver) {
+    auto& cashbox = MakeCounter<V::ModelCashboxVending>(glm::vec3(0.0f), 0.5f);
+    auto& tmpl = MakeTemplate<V::ModelCustomerVending>();
+    auto& point = MakePoint<V::CustomerVendingSpawnPoint>(glm::vec3(0.0f));
+    Serve(cashbox, true);
+    auto visit = [&](V::ModelCustomerVending& c) {
+        for (int i = 0; i < 600 && c.gameObject().activeSelf(); ++i) {
+            Wake(cashbox);
+            Step();
+        }
+    };
+    auto& c = Come(tmpl, point, 1);
+    const auto* checkout = c.Fsm.State().get();
+    visit(c);
+    ASSERT_FALSE(c.gameObject().activeSelf()) << "paid and gone";
+    const auto* exit = c.Fsm.State().get();
+    EXPECT_NE(exit, checkout);
+
+    auto& again = Come(tmpl, point, 2);
+    ASSERT_EQ(&again, &c);
+    ASSERT_EQ(again.Fsm.State().get(), checkout);
+    EXPECT_FLOAT_EQ(static_cast<const V::CustomerStates::SCustomerVendingCheckout*>(checkout)->Progress, 0.0f);
+    EXPECT_EQ(cashbox.IndexOf(again), 0);
+    EXPECT_EQ(again.OrderLabel.Value(), "2");
+    EXPECT_FALSE(again.ExitVisible.Value());
+    visit(again);
+    EXPECT_FALSE(again.gameObject().activeSelf());
+    EXPECT_EQ(again.Fsm.State().get(), exit);
+    EXPECT_EQ(again.CartAmount.Value(), 2);
+}
+
 TEST_F(VendingTest, SaleTimeLineAndZeroOrders) {
     auto& cashbox = MakeCounter<V::ModelCashboxVending>(glm::vec3(0.0f), 0.5f);
     Serve(cashbox, true);
