@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -15,6 +16,15 @@ namespace engine {
 namespace physics {
 void OnTransformMoved(Node& node);  // PhysicsWorld.cpp: queues the node for the next sync
 }
+
+namespace {
+// Bit for bit: a write of the value a transform already holds changes nothing below it, while
+// one of a zero's other sign (equal by ==) still goes through.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -175,23 +185,29 @@ void Transform::UpdateWorld() const {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (Same(p, _localPosition)) return;
     _localPosition = p;
     _dirty = false;  // force the walk below
     Invalidate();
 }
 void Transform::SetLocalRotation(const glm::quat& r) {
-    _localRotation = glm::normalize(r);
+    const glm::quat q = glm::normalize(r);
+    if (Same(q, _localRotation)) return;
+    _localRotation = q;
     _dirty = false;
     Invalidate();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+    if (Same(s, _localScale)) return;
     _localScale = s;
     _dirty = false;
     Invalidate();
 }
 void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
+    const glm::quat q = glm::normalize(r);
+    if (Same(p, _localPosition) && Same(q, _localRotation)) return;
     _localPosition = p;
-    _localRotation = glm::normalize(r);
+    _localRotation = q;
     _dirty = false;
     Invalidate();
 }

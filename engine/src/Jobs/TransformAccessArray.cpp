@@ -1,6 +1,7 @@
 #include "engine/Jobs/TransformAccessArray.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
@@ -21,8 +22,17 @@ glm::vec3 TransformAccess::localPosition() const { return _transform->_localPosi
 glm::quat TransformAccess::localRotation() const { return _transform->_localRotation; }
 glm::vec3 TransformAccess::localScale() const { return _transform->_localScale; }
 
+namespace {
+// As the transform's own setters: a write of the value it holds (bit for bit) is none.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void TransformAccess::SetLocalPosition(const glm::vec3& value) {
     Transform& t = *_transform;
+    if (Same(value, t._localPosition)) return;
     t._localPosition = value;
     t._dirty = false;
     t.InvalidateQuiet();
@@ -30,7 +40,9 @@ void TransformAccess::SetLocalPosition(const glm::vec3& value) {
 
 void TransformAccess::SetLocalRotation(const glm::quat& value) {
     Transform& t = *_transform;
-    t._localRotation = glm::normalize(value);
+    const glm::quat q = glm::normalize(value);
+    if (Same(q, t._localRotation)) return;
+    t._localRotation = q;
     t._dirty = false;
     t.InvalidateQuiet();
 }

@@ -359,6 +359,17 @@ void NavMeshAgent::BeforeSubstep() {
         }
     }
     ag->params.maxSpeed = maxSpeed;
+    // A standing agent (no goal and no wish to move, or asked for a zero velocity) offers the
+    // avoidance only the zero velocity to sample, whose answer is that same zero: it skips it.
+    const bool standing =
+        (ag->targetState == DT_CROWDAGENT_TARGET_NONE && ag->desiredSpeed == 0.0f && ag->dvel[0] == 0.0f &&
+         ag->dvel[1] == 0.0f && ag->dvel[2] == 0.0f) ||
+        (ag->targetState == DT_CROWDAGENT_TARGET_VELOCITY && ag->targetPos[0] == 0.0f && ag->targetPos[1] == 0.0f &&
+         ag->targetPos[2] == 0.0f);
+    if (standing)
+        ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    else
+        ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     if (_velocityOverridden) _beforeStep = ToVec(ag->npos);
 }
 

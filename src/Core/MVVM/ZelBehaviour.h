@@ -6,12 +6,12 @@
 // ResolveParent and ResolveChild cache their result, a miss included, for the component's
 // life. Parent and child searches include inactive objects and start at this object. Caches
 // hold weak references: a cached component that was destroyed reads as none.
-#include <any>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <vector>
 
 #include "Core/MVVM/TypeName.h"
 #include "engine/Behaviour.h"
@@ -27,10 +27,9 @@ public:
     // and caches it); T must then be a concrete component type.
     template <class T>
     T* ResolveComponent(bool createNew) {
-        if (auto it = _componentStorage.find(typeid(T)); it != _componentStorage.end())
-            return std::any_cast<const engine::Ref<T>&>(it->second).Get();
+        if (const Cached* cached = Find<T>(_componentStorage)) return cached->template Get<T>();
         if (T* found = GetComponent<T>()) {
-            _componentStorage.emplace(typeid(T), engine::Ref<T>(found));
+            Store<T>(_componentStorage, found);
             return found;
         }
         if (!createNew) return nullptr;
@@ -57,14 +56,44 @@ public:
     virtual engine::Transform& Tf() { return transform(); }
 
 private:
-    using Storage = std::unordered_map<std::type_index, std::any>;
+    // One remembered lookup: the type asked for and a weak reference to what was found (none
+    // for a remembered miss). A component keeps a handful, read every frame by some: a short
+    // list compared by type identity is much cheaper than hashing the type's name.
+    struct Cached {
+        const std::type_info* type;
+        void* found;  // the T* (cast back by Get<T>)
+        std::shared_ptr<engine::detail::LifeState> life;
+
+        template <class T>
+        T* Get() const {
+            return life && life->object ? static_cast<T*>(found) : nullptr;
+        }
+    };
+    using Storage = std::vector<Cached>;
+
+    template <class T>
+    static const Cached* Find(const Storage& storage) {
+        const std::type_info& type = typeid(T);
+        for (const Cached& c : storage)
+            if (c.type == &type) return &c;
+        // The same type may have a second type_info object (another shared object).
+        for (const Cached& c : storage)
+            if (*c.type == type) return &c;
+        return nullptr;
+    }
+
+    template <class T>
+    static void Store(Storage& storage, T* found) {
+        const engine::Ref<T> ref(found);
+        if (storage.empty()) storage.reserve(4);
+        storage.push_back(Cached{&typeid(T), ref.Get(), ref.Anchor()});
+    }
 
     template <class T, class Search>
     T* Resolve(Storage& storage, Search&& search) {
-        if (auto it = storage.find(typeid(T)); it != storage.end())
-            return std::any_cast<const engine::Ref<T>&>(it->second).Get();
+        if (const Cached* cached = Find<T>(storage)) return cached->template Get<T>();
         T* found = search();
-        storage.emplace(typeid(T), engine::Ref<T>(found));
+        Store<T>(storage, found);
         return found;
     }
 
