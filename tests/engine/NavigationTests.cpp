@@ -342,6 +342,30 @@ TEST_F(NavigationTest, TwoAgentsInACorridorPassEachOther) {
     EXPECT_GT(closest, 0.5f);  // they stepped aside rather than through each other
 }
 
+// Standing agents skip the avoidance; once given a goal (or let go after a stop) they avoid again.
+TEST_F(NavigationTest, AgentsThatStoodStillPassEachOtherOnceTheyWalk) {
+    CorridorScene();
+    Bake();
+    NavMeshAgent& north = Agent({0.05f, 0, -7}, "North");
+    NavMeshAgent& south = Agent({-0.05f, 0, 7}, "South");
+    north.stoppingDistance = south.stoppingDistance = 0.2f;
+    StepSeconds(0.5);  // no goal yet: both stand
+    ASSERT_TRUE(south.SetDestination({0, 0, -7}));
+    south.SetIsStopped(true);  // asked for no speed: stands too
+    ASSERT_TRUE(north.SetDestination({0, 0, 7}));
+    StepSeconds(0.5);
+    EXPECT_LT(Flat(south.transform().position(), {-0.05f, 0, 7}), 1e-3f);
+    south.SetIsStopped(false);
+    float closest = std::numeric_limits<float>::max();
+    for (int i = 0; i < 60 * 20 && !(Arrived(north) && Arrived(south)); ++i) {
+        Step();
+        closest = std::min(closest, Flat(north.transform().position(), south.transform().position()));
+    }
+    EXPECT_TRUE(Arrived(north));
+    EXPECT_TRUE(Arrived(south));
+    EXPECT_GT(closest, 0.5f);
+}
+
 TEST_F(NavigationTest, OffMeshDestinationSnapsOrIsRefused) {
     DoorwayScene();
     Bake();

@@ -1,8 +1,12 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/MathUtil.h"
+#include "engine/Physics/Physics.h"
+#include "engine/SphereCollider.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -39,6 +43,40 @@ TEST_F(TransformTest, WorldPoseFollowsTheHierarchy) {
     ExpectNear(c.transform().position(), {2, 5, 0});
     c.transform().SetPosition({0, 0, 0});
     ExpectNear(c.transform().localPosition(), {0, -2.5f, 0});
+}
+
+// A write of the value already held is skipped; the caches below a real change still follow it,
+// the children's and the physics world's alike, and a zero of the other sign is a change.
+TEST_F(TransformTest, WritingTheHeldValueKeepsTheCachesAndAChangeStillReachesThem) {
+    auto& p = Create("p");
+    auto& c = Create("c");
+    c.transform().SetParent(&p.transform(), false);
+    c.AddComponent<SphereCollider>().radius = 0.5f;
+    const glm::vec3 down(0, -1, 0);
+    const glm::quat turn = Mathf::Euler({0, 30, 0});
+    p.transform().SetLocalPositionAndRotation({3, 1, 0}, turn);
+    ExpectNear(c.transform().position(), {3, 1, 0});
+    EXPECT_TRUE(Physics::Raycast({3, 5, 0}, down));
+
+    for (int i = 0; i < 3; ++i) {
+        p.transform().SetLocalPosition({3, 1, 0});
+        p.transform().SetLocalRotation(turn);
+        p.transform().SetLocalPositionAndRotation({3, 1, 0}, turn);
+        p.transform().SetLocalScale({1, 1, 1});
+        ExpectNear(c.transform().position(), {3, 1, 0});
+        EXPECT_TRUE(Physics::Raycast({3, 5, 0}, down));
+    }
+    p.transform().SetLocalPosition({-3, 1, 0});
+    ExpectNear(c.transform().position(), {-3, 1, 0});
+    EXPECT_FALSE(Physics::Raycast({3, 5, 0}, down));
+    EXPECT_TRUE(Physics::Raycast({-3, 5, 0}, down));
+    p.transform().SetLocalScale({2, 2, 2});
+    c.transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(c.transform().position(), glm::vec3(-3, 1, 0) + turn * glm::vec3(2, 0, 0));
+
+    c.transform().SetLocalPosition({0, 0, 0});
+    c.transform().SetLocalPosition({-0.0f, 0, 0});
+    EXPECT_TRUE(std::signbit(c.transform().localPosition().x));
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPoseWhenAsked) {

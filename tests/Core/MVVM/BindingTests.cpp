@@ -65,6 +65,10 @@ struct BindColliderActive : ABindComponentActive<engine::Collider> {
 };
 
 struct Marker : engine::Behaviour {};
+struct IFace {
+    virtual ~IFace() = default;
+};
+struct Faced : engine::Behaviour, IFace {};
 struct PresenterLevel : ComponentBehaviour<ModelLevel> {};
 
 class BindingBaseTest : public EngineTest {
@@ -283,6 +287,29 @@ TEST_F(ZelBehaviourTest, ResolveComponentSearchesUntilFoundAndCanAdd) {
     EXPECT_EQ(self.ResolveComponent<engine::Text>(false), added);
     EXPECT_EQ(&self.Tf(), &go.transform());
     EXPECT_THROW(self.ResolveComponent<AViewModel>(true), std::logic_error);
+}
+
+// One component remembers lookups of several types, interfaces among them, each apart; a
+// remembered component that was destroyed reads as none.
+TEST_F(ZelBehaviourTest, RememberedLookupsKeepTheirTypesApartAndForgetDestroyedOnes) {
+    auto& go = Create("self");
+    auto& self = go.AddComponent<PresenterLevel>();
+    auto& marker = go.AddComponent<Marker>();
+    auto& faced = go.AddComponent<Faced>();
+    auto& text = go.AddComponent<engine::Text>();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(self.ResolveComponent<Marker>(false), &marker);
+        EXPECT_EQ(self.ResolveComponent<IFace>(false), static_cast<IFace*>(&faced));
+        EXPECT_EQ(self.ResolveComponent<engine::Text>(false), &text);
+        EXPECT_EQ(self.ResolveParent<Marker>(), &marker);
+        EXPECT_EQ(self.ResolveChild<Faced>(), &faced);
+    }
+    engine().DestroyImmediate(&marker);
+    go.AddComponent<Marker>();
+    EXPECT_EQ(self.ResolveComponent<Marker>(false), nullptr);
+    EXPECT_EQ(self.ResolveParent<Marker>(), nullptr);
+    EXPECT_EQ(self.ResolveComponent<engine::Text>(false), &text);
+    EXPECT_EQ(self.ResolveComponent<IFace>(false), static_cast<IFace*>(&faced));
 }
 
 TEST_F(ZelBehaviourTest, ComponentBehaviourSearchesAgainUntilItFindsItsViewModel) {
