@@ -197,6 +197,10 @@ private:
 
 template <class T>
 T* Engine::FindFacility() const {
+    // By identity first: comparing type_info objects compares their names, a string compare
+    // per facility passed, and some facilities are asked for many times a frame.
+    for (const auto& [type, facility] : _facilities)
+        if (type == &typeid(T)) return static_cast<T*>(facility.get());
     for (const auto& [type, facility] : _facilities)
         if (*type == typeid(T)) return static_cast<T*>(facility.get());
     return nullptr;

@@ -7,9 +7,11 @@
 namespace engine {
 
 namespace {
+// Made on the first read (with the headless size): the layout reads the size many times a
+// frame, and a lookup of a facility that is not there goes through every one there is.
 const detail::ScreenState* Read() {
     Engine* engine = Engine::TryCurrent();
-    return engine ? engine->FindFacility<detail::ScreenState>() : nullptr;
+    return engine ? &engine->Facility<detail::ScreenState>() : nullptr;
 }
 }  // namespace
 
