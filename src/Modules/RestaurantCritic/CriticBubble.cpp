@@ -85,9 +85,21 @@ void CriticView::LateUpdate() {
     if (engine::Canvas* canvas = _canvas.Get()) canvas->transform().SetPosition(transform().position() + _canvasOffset);
 }
 
+void CriticView::OnEnable() { SetCanvasActive(true); }
+
+void CriticView::OnDisable() { SetCanvasActive(false); }
+
+void CriticView::SetCanvasActive(bool active) {
+    if (engine::Canvas* canvas = _canvas.Get(); canvas && canvas->transform().parent() == nullptr)
+        canvas->gameObject().SetActive(active);
+}
+
 void CriticView::OnDestroy() {
     if (_sequence) _sequence->Clear();
     Clear();
+    for (const auto& row : _spareRows)
+        if (UiCriticProductModel* model = row.Get()) engine::Engine::Current().Destroy(&model->gameObject());
+    _spareRows.clear();
     RemovePointer();
     if (engine::Canvas* canvas = _canvas.Get()) engine::Engine::Current().Destroy(&canvas->gameObject());
 }
@@ -95,13 +107,22 @@ void CriticView::OnDestroy() {
 void CriticView::Setup(const CriticOrder& order, engine::Transform* anchor) {
     Clear();
     if (UiCriticProductModel* prefab = _productPrefab.Get()) {
+        size_t spare = 0;
         for (const auto& line : order.ProductsData()) {
-            engine::GameObject& row = engine::Instantiate(prefab->gameObject(), _productViewRoot.Get());
-            auto* model = row.GetComponent<UiCriticProductModel>();
-            if (!model) continue;
+            UiCriticProductModel* model = nullptr;
+            while (!model && spare < _spareRows.size()) model = _spareRows[spare++].Get();
+            if (model) {
+                model->gameObject().SetActive(prefab->gameObject().activeSelf());  // as a new copy comes
+            } else {
+                engine::GameObject& row = engine::Instantiate(prefab->gameObject(), _productViewRoot.Get());
+                model = row.GetComponent<UiCriticProductModel>();
+                if (!model) continue;
+            }
             _productDisplays.emplace_back(model);
             model->Data.SetValue(line);
         }
+        _spareRows.erase(_spareRows.begin(), _spareRows.begin() + static_cast<std::ptrdiff_t>(spare));
+        _spareRows.reserve(_spareRows.size() + _productDisplays.size());  // room for the rows' return
     }
     if (Pointers::PointerDefinition* pointer = _pointer.Get(); pointer && anchor) {
         pointer->Spawn(*anchor);
@@ -114,19 +135,23 @@ void CriticView::RemovePointer() {
     _pointerTarget.Reset();
 }
 
+// The queue is kept and refilled, and its steps capture only this view (their actions fit the
+// step's own storage): growing and shrinking the bubble allocates nothing. The queue is cleared
+// before the view goes.
 void CriticView::Animate(float duration, glm::vec3 target, bool deactivate) {
     if (_sequence) _sequence->Clear();
     engine::Transform* parent = _uiParent.Get();
     if (!parent) return;
-    const glm::vec3 from = parent->localScale();
-    engine::Ref<engine::Transform> self(parent);
-    _sequence = ::Core::EZTween::EZ::Spawn();
-    _sequence->Tween(duration, [self, from, target](const ::Core::EZTween::EZData& d) {
-        if (engine::Transform* t = self.Get()) t->SetLocalScale(from + (target - from) * std::clamp(d.QuadOut(), 0.0f, 1.0f));
+    _animateFrom = parent->localScale();
+    _animateTo = target;
+    if (!_sequence) _sequence = ::Core::EZTween::EZ::Spawn();
+    _sequence->Tween(duration, [this](const ::Core::EZTween::EZData& d) {
+        if (engine::Transform* t = _uiParent.Get())
+            t->SetLocalScale(_animateFrom + (_animateTo - _animateFrom) * std::clamp(d.QuadOut(), 0.0f, 1.0f));
     });
     if (deactivate)
-        _sequence->Call([self] {
-            if (engine::Transform* t = self.Get()) t->gameObject().SetActive(false);
+        _sequence->Call([this] {
+            if (engine::Transform* t = _uiParent.Get()) t->gameObject().SetActive(false);
         });
 }
 
@@ -143,10 +168,29 @@ void CriticView::Hide() {
     Animate(_hideViewDuration, glm::vec3(0.0f), true);
 }
 
+// Rows go hidden to the spares, in their order, for the next order.
 void CriticView::Clear() {
     for (const auto& row : _productDisplays)
-        if (UiCriticProductModel* model = row.Get()) engine::Engine::Current().Destroy(&model->gameObject());
+        if (UiCriticProductModel* model = row.Get()) {
+            model->gameObject().SetActive(false);
+            _spareRows.push_back(row);
+        }
     _productDisplays.clear();
+    std::erase_if(_spareRows, [](const engine::Ref<UiCriticProductModel>& r) { return !r.IsAlive(); });
+    std::sort(_spareRows.begin(), _spareRows.end(), [](const auto& a, const auto& b) {
+        return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
+    });
+}
+
+void CriticView::ResetBubble() {
+    if (_sequence) _sequence->Clear();
+    Clear();
+    RemovePointer();
+    if (engine::Transform* parent = _uiParent.Get()) {
+        parent->SetLocalScale(glm::vec3(0.0f));
+        parent->gameObject().SetActive(false);
+    }
+    _visible = false;
 }
 
 // ---- bubble presenter ---------------------------------------------------------
