@@ -19,6 +19,12 @@ public:
     void ExitSittingAnimation() { SetBool(_isSitting, false); }
     void EnterEatingAnimation() { SetBool(_isEating, true); }
     void ExitEatingAnimation() { SetBool(_isEating, false); }
+    // Standing, not eating, not walking: as a new critic starts.
+    void ResetParameters() {
+        SetBool(_isSitting, false);
+        SetBool(_isEating, false);
+        if (engine::Animator* animator = _animator.Get()) animator->SetFloat(_movement, 0.0f);
+    }
 
 private:
     void SetBool(int32_t id, bool value) {

@@ -2,11 +2,15 @@
 
 #include <glm/geometric.hpp>
 
+#include "Core/Pooling/PoolingExt.h"
+#include "Modules/RestaurantCritic/CriticView.h"
 #include "Modules/RestaurantCritic/States/DestroyCriticState.h"
 #include "Modules/RestaurantCritic/States/LeaveRestaurantState.h"
 #include "Modules/RestaurantCritic/States/OrderPendingState.h"
 #include "Modules/RestaurantCritic/States/ShowResultState.h"
 #include "Modules/RestaurantCritic/States/SitDownState.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/Wait.h"
 
@@ -80,16 +84,20 @@ float CriticModel::NormalizedMagnitude() const { return glm::length(Velocity()) 
 bool CriticModel::IsDestinationReached() { return glm::distance(Tf().position(), Destination.Value()) <= ReactDistance; }
 
 void CriticModel::Init(CriticCell& table, const CriticLevel& level) {
+    ++_visit;
     Level = level;
     SpawnPosition = Tf().position();
     Speed.SetValue(_defaultSpeed);
     CompletedOrdersCount.SetValue(0);
     InitCell(table);
-    StateMachine.AddStates(std::make_unique<States::SitDownState>(*this), std::make_unique<States::OrderPendingState>(*this),
-                           std::make_unique<States::ShowResultState>(*this),
-                           std::make_unique<States::LeaveRestaurantState>(*this),
-                           std::make_unique<States::DestroyCriticState>(*this));
-    StateMachine.SetTransitionsEnabled(false);
+    // A pooled critic keeps its states; each one starts over when it is entered.
+    if (StateMachine.stateCount() == 0) {
+        StateMachine.AddStates(std::make_unique<States::SitDownState>(*this), std::make_unique<States::OrderPendingState>(*this),
+                               std::make_unique<States::ShowResultState>(*this),
+                               std::make_unique<States::LeaveRestaurantState>(*this),
+                               std::make_unique<States::DestroyCriticState>(*this));
+        StateMachine.SetTransitionsEnabled(false);
+    }
     _initialized = true;
     StateMachine.SetState<States::SitDownState>();
 }
@@ -113,11 +121,48 @@ CriticOrderPtr CriticModel::ServedOrder() const {
     return orders[static_cast<size_t>(index)];
 }
 
+void CriticModel::Release() {
+    CriticModel* templ = Template.Get();
+    if (!templ) {
+        engine::Engine::Current().Destroy(&gameObject());
+        return;
+    }
+    ResetToTemplate(*templ);
+    ::Core::Pooling::PoolingExt::RemovePoolable(*templ, this);
+}
+
+// Whatever a visit changed goes back to the template's values: the next visit starts as a new
+// copy would.
+void CriticModel::ResetToTemplate(const CriticModel& templ) {
+    DetachCellUnit();
+    CellContainer.Reset();
+    for (const CriticOrderPtr& order : AllOrders.Value()) order->Dispose();
+    CurrentOrder.SetValue(templ.CurrentOrder.Value());
+    AllOrders.SetValue(templ.AllOrders.Value());
+    CompletedOrdersCount.SetValue(templ.CompletedOrdersCount.Value());
+    CanGetProducts.SetValue(templ.CanGetProducts.Value());
+    ServiceTime.SetValue(templ.ServiceTime.Value());
+    LastServiceTime.SetValue(templ.LastServiceTime.Value());
+    IsAgentEnabled.SetValue(templ.IsAgentEnabled.Value());
+    Destination.SetValue(templ.Destination.Value());  // not a walk: the visit is over
+    Speed.SetValue(_defaultSpeed);
+    Level = templ.Level;
+    SpawnPosition = templ.SpawnPosition;
+    if (ViewDefaultData)
+        if (engine::Transform* view = ViewDefaultData->Transform.Get())
+            view->SetLocalPositionAndRotation(ViewDefaultData->LocalPosition, ViewDefaultData->LocalRotation);
+    if (Animator) Animator->ResetParameters();
+    if (CriticView* bubble = GetComponent<CriticView>()) bubble->ResetBubble();
+    _initialized = false;
+    ++_visit;
+}
+
 void CriticModel::PlayCameraState(float delay) { CameraStateAfter(delay).Forget(GetCancellationTokenOnDestroy()); }
 
 engine::Task<> CriticModel::CameraStateAfter(float delay) {
+    const uint32_t visit = _visit;
     co_await engine::Delay(delay, engine::TimeKind::Scaled);
-    CameraOneShot.Emit();
+    if (visit == _visit) CameraOneShot.Emit();
 }
 
 void CriticModel::Update() {

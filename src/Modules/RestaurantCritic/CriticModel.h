@@ -1,7 +1,10 @@
 #pragma once
 // The critic: walks from its spawn point to its table, sits, creates the visit's orders and
 // presents them one at a time, then stands up, walks back and is gone. Its five states run on
-// the engine's state machine, once per frame after Init.
+// the engine's state machine, once per frame after Init. A critic taken from its template's
+// pool (Template set) goes back to it at its end, reset to the template's state; one made
+// otherwise is destroyed.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +55,8 @@ public:
     glm::vec3 SpawnPosition{0.0f};
     std::unique_ptr<CriticAnimator> Animator;
     engine::Ref<CriticCell> CellContainer;
+    // The template this critic was taken from the pool of; none for a plain copy.
+    engine::Ref<CriticModel> Template;
 
     ::Core::MVVM::ObservableData<glm::vec3> Destination{glm::vec3(0.0f)};
     ::Core::MVVM::ObservableData<bool> IsAgentEnabled{true};
@@ -81,6 +86,8 @@ public:
     void Init(CriticCell& table, const CriticLevel& level);
     void InitCell(CriticCell& table);
     void DetachCellUnit();
+    // The end of the visit: back to the template's pool, reset, or destroyed without one.
+    void Release();
     // After `delay` seconds of game time, CameraOneShot; ends with the critic.
     void PlayCameraState(float delay);
     // The running order, the one being served: AllOrders at CompletedOrdersCount, clamped.
@@ -98,8 +105,11 @@ private:
     void OnDestination(const glm::vec3& value);
     void OnAgentEnabled(const bool& value);
 
+    void ResetToTemplate(const CriticModel& templ);
+
     std::unique_ptr<Navigation::NavMeshAgentExtended> _agent;
     bool _initialized = false;
+    uint32_t _visit = 0;  // a camera cue of an earlier visit does not fire in a later one
 };
 
 }  // namespace Modules::RestaurantCritic

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Core/DependencyManagement/ZelLocator.h"
+#include "Core/Pooling/PrefabPool.h"
 #include "Core/Utils/Helper.h"
 #include "Modules/LevelsMap/LevelsMapModel.h"
 #include "Modules/LevelsMap/UiCafeWindowModel.h"
@@ -75,6 +76,16 @@ void ServiceRestaurantCritic::Awake() {
         button->Service.SetValue(engine::Ref<ServiceRestaurantCritic>(this));
 }
 
+// One critic is out at a time (a new invitation ends the current visit first): its copy is made
+// with the scene, so no visit copies the template.
+void ServiceRestaurantCritic::Start() { ::Core::Pooling::PrefabPool<CriticModel>::Instance(*_criticPrefab).Reserve(1); }
+
+int32_t ServiceRestaurantCritic::MaxOrdersCount() const {
+    int32_t most = 0;
+    for (const CriticLevel& level : _levels) most = std::max(most, level.OrdersCount());
+    return most;
+}
+
 void ServiceRestaurantCritic::OnDestroy() {
     FinishClaim();
     if (UiCriticButtonModel* button = UiCriticButtonModel::Container().Resolve(true).Get();
@@ -118,7 +129,8 @@ bool ServiceRestaurantCritic::SpawnCritic() {
     InProgress.SetValue(true);
     VisualNpc::ProgressionSpawnPoint* point = ::Core::Utils::Helper::GetRandomItem(points);
     const engine::Transform& at = point->transform();
-    CriticModel& critic = engine::Instantiate(*_criticPrefab, at.position(), at.rotation());
+    CriticModel& critic = ::Core::Pooling::PrefabPool<CriticModel>::Instance(*_criticPrefab).Spawn(at.position(), at.rotation());
+    critic.Template.Reset(_criticPrefab.Get());
     // The old critic's table is free again by now and may be drawn.
     std::vector<CriticCell*> free;
     for (CriticCell* table : tables)
@@ -126,7 +138,7 @@ bool ServiceRestaurantCritic::SpawnCritic() {
     CriticCell* table = ::Core::Utils::Helper::GetRandomItem(free.empty() ? tables : free);
     critic.Init(*table, *GetCriticLevel());
     CurrentCritic.SetValue(engine::Ref<CriticModel>(&critic));
-    engine::Log::Info("Critic spawned at " + table->gameObject().name());
+    if (engine::Log::Enabled(engine::LogLevel::Info)) engine::Log::Info("Critic spawned at " + table->gameObject().name());
     OnCriticSpawned(critic);
     return true;
 }
@@ -147,6 +159,10 @@ void ServiceRestaurantCritic::OnCriticSpawned(CriticModel& critic) {
 void ServiceRestaurantCritic::DestroyCritic() {
     CriticModel* critic = CurrentCritic.Value().Get();
     if (!critic) return;
+    // A visit cut short is destroyed as before, with whatever it still waits for (its camera cue,
+    // the bubble's grow-in) and whatever others hung on it; only a visit that ran to its end,
+    // with nothing pending, goes back to the pool.
+    critic->Template.Reset();
     critic->StateMachine.SetState<States::DestroyCriticState>();
     CurrentCritic.SetValue(engine::Ref<CriticModel>());
 }
@@ -175,7 +191,8 @@ bool ServiceRestaurantCritic::IsMaxLevelReached() const {
 }
 
 void ServiceRestaurantCritic::ShowResultWindow() {
-    if (const CriticModel* critic = CurrentCritic.Value().Get()) {
+    // The verdict line is built only when info lines are kept.
+    if (const CriticModel* critic = CurrentCritic.Value().Get(); critic && engine::Log::Enabled(engine::LogLevel::Info)) {
         const CriticOrderList& orders = critic->AllOrders.Value();
         const bool allCompleted = std::ranges::all_of(orders, [](const auto& o) { return o->IsCompleted.Value(); });
         int64_t total = 0;

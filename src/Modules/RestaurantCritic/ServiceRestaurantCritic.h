@@ -83,6 +83,7 @@ public:
     bool TrySpawnCritic();
     // Starts a visit; refuses (warning, false) without a spawn point or a table to use.
     bool SpawnCritic();
+    // Ends the current visit at once; its critic is destroyed, not pooled.
     void DestroyCritic();
     // The level at the restaurant's level + offset, clamped to the table; none without levels.
     const CriticLevel* GetCriticLevel(int32_t offset) const;
@@ -109,7 +110,10 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void Properties(::Core::MVVM::PropertyVisitor& v) override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+    // The most orders a visit of any level makes.
+    int32_t MaxOrdersCount() const;
 
 private:
     void Validate() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "Modules/RechargeableActions/RechargeableActionHandler.h"
 #include "Modules/RestaurantCritic/CriticTimeFormat.h"
 #include "Modules/RestaurantCritic/CriticTrigger.h"
+#include "Modules/RestaurantCritic/CriticView.h"
 #include "Modules/RestaurantCritic/ServiceRestaurantCritic.h"
 #include "Modules/RestaurantCritic/States/LeaveRestaurantState.h"
 #include "Modules/RestaurantCritic/States/OrderPendingState.h"
@@ -54,10 +56,15 @@ protected:
         : StackingTest([](TempDir& dir) {
               dir.Write("templates/Critic.json", R"({"name": "Critic", "components": [
                 {"type": "NavMeshAgent", "id": "agent", "fields": {"speed": 3}},
-                {"type": "CriticModel", "id": "model", "fields": {"_defaultSpeed": 3, "_navMeshAgent": {"ref": "agent"}, "_viewTransform": {"ref": "view"}}},
-                {"type": "CriticView", "id": "bubble", "fields": {"_pointer": {"asset": "critic_pointer"}}},
+                {"type": "Animator", "id": "animator", "fields": {"controller": {"asset": "critic_anim"}}},
+                {"type": "CriticModel", "id": "model", "fields": {"_defaultSpeed": 3, "_navMeshAgent": {"ref": "agent"}, "_animator": {"ref": "animator"}, "_viewTransform": {"ref": "view"}}},
+                {"type": "CriticView", "id": "bubble", "fields": {"_pointer": {"asset": "critic_pointer"}, "_productPrefab": {"template": "CriticRow"}, "_productViewRoot": {"ref": "rows"}}},
                 {"type": "CriticPresenter", "fields": {"_model": {"ref": "model"}, "_view": {"ref": "bubble"}}}],
-                "children": [{"name": "View", "id": "view"}]})");
+                "children": [{"name": "View", "id": "view"}, {"name": "Rows", "id": "rows"}]})");
+              dir.Write("templates/CriticRow.json", R"({"name": "CriticRow", "components": [{"type": "UiCriticProductModel"}]})");
+              dir.Write("assets/critic_anim.json", R"({"type": "AnimatorController", "id": "critic_anim", "fields": {
+                "parameters": [{"name": "Movement", "type": "Float"}, {"name": "IsSitting", "type": "Bool"}, {"name": "IsEating", "type": "Bool"}],
+                "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true}]}]}})");
               dir.Write("templates/Marker.json", R"({"name": "Marker", "components": [{"type": "MeshPointer", "fields": {"pulseAmplitude": 0}}]})");
               dir.Write("assets/critic_pointer.json",
                         R"({"type": "PointerDefinition", "id": "critic_pointer", "fields": {"prefab": {"template": "Marker"}}})");
@@ -456,8 +463,91 @@ TEST_F(CriticTest, AVisitAsATimeline) {
     });
     EXPECT_LE(glm::distance(last, spawn->transform().position()), CriticModel::ReactDistance) << "walked back";
     Step();
-    EXPECT_FALSE(criticRef.IsAlive());
+    ASSERT_TRUE(criticRef.IsAlive()) << "a visit that ran to its end goes back to the pool";
+    EXPECT_FALSE(criticRef->gameObject().activeSelf());
     EXPECT_TRUE(table->Cell()->IsEmpty());
+}
+
+// A critic back from a whole visit (one order served, the other timed out) is the template's
+// state again, in its pool and at its next spawn: nothing of the last visit shows.
+TEST_F(CriticTest, APooledCriticComesBackWithNothingOfItsLastVisit) {
+    MakeService({Level(2, 3.0f, 1)});
+    Carry(burger, 1);
+    EnterZone();
+    ASSERT_TRUE(service->SpawnCritic());
+    const engine::Ref<CriticModel> critic(Critic());
+    const CriticModel& templ = *service->_criticPrefab;
+    engine::Animator& animator = *critic->GetComponent<engine::Animator>();
+    auto* bubble = critic->GetComponent<CriticView>();
+    ASSERT_LT(StepUntil([&] { return critic->CurrentOrder.Value() != nullptr; }), 1200);
+    ASSERT_EQ(bubble->ProductDisplays().size(), 1u);
+    const UiCriticProductModel* row = bubble->ProductDisplays()[0].Get();
+    ASSERT_LT(StepUntil([&] { return critic->CompletedOrdersCount.Value() == 1; }), 1200);
+    StepSeconds(0.1);
+    // The visit has changed what the reset must undo.
+    ASSERT_EQ(critic->AllOrders.Value().size(), 2u);
+    EXPECT_EQ(critic->AllOrders.Value()[0]->Rating.Value(), 3);
+    EXPECT_TRUE(animator.GetBool("IsSitting"));
+    EXPECT_TRUE(animator.GetBool("IsEating"));
+    EXPECT_FALSE(critic->IsAgentEnabled.Value());
+    EXPECT_GT(glm::length(critic->ViewTransform()->localPosition()), 0.1f) << "moved to the seat";
+    ASSERT_LT(StepUntil([&] { return !critic->gameObject().activeSelf(); }), 1200);
+    ASSERT_TRUE(critic.IsAlive());
+    EXPECT_EQ(Critic(), nullptr);
+
+    const glm::vec3 viewHome = critic->ViewDefaultData->LocalPosition;
+    struct Kept {
+        const char* what;
+        std::function<bool(const CriticModel&)> reset;
+    };
+    const std::vector<Kept> kept = {
+        {"orders", [](const CriticModel& c) { return c.AllOrders.Value().empty(); }},
+        {"current order", [](const CriticModel& c) { return c.CurrentOrder.Value() == nullptr && c.ServedOrder() == nullptr; }},
+        {"completed count", [&](const CriticModel& c) { return c.CompletedOrdersCount.Value() == templ.CompletedOrdersCount.Value(); }},
+        {"service time", [&](const CriticModel& c) { return c.ServiceTime.Value() == templ.ServiceTime.Value(); }},
+        {"countdown", [&](const CriticModel& c) { return c.LastServiceTime.Value() == templ.LastServiceTime.Value(); }},
+        {"serving", [](const CriticModel& c) { return !c.CanGetProducts.Value(); }},
+        {"agent", [](const CriticModel& c) { return c.IsAgentEnabled.Value(); }},
+        {"speed", [](const CriticModel& c) { return c.Speed.Value() == 3.0f; }},
+        {"level", [&](const CriticModel& c) { return c.Level.OrdersCount() == templ.Level.OrdersCount(); }},
+        {"table", [&](const CriticModel& c) { return !c.CellContainer && table->Cell()->IsEmpty(); }},
+        {"spawn position", [&](const CriticModel& c) { return c.SpawnPosition == templ.SpawnPosition; }},
+        {"body", [&](const CriticModel& c) { return glm::distance(c.ViewTransform()->localPosition(), viewHome) < 1e-5f; }},
+        {"sitting", [&](const CriticModel&) { return !animator.GetBool("IsSitting"); }},
+        {"eating", [&](const CriticModel&) { return !animator.GetBool("IsEating"); }},
+        {"walk", [&](const CriticModel&) { return animator.GetFloat("Movement") == 0.0f; }},
+        {"bubble", [&](const CriticModel&) { return !bubble->IsVisible() && bubble->ProductDisplays().empty(); }},
+        {"pointer", [&](const CriticModel&) { return !Modules::Pointers::PointerDefinition::Pointers().contains(table->UIWorldPoint()); }},
+    };
+    for (const Kept& k : kept) EXPECT_TRUE(k.reset(*critic)) << "in the pool: " << k.what;
+
+    ASSERT_TRUE(service->SpawnCritic());
+    ASSERT_EQ(Critic(), critic.Get()) << "the pooled copy comes back";
+    EXPECT_TRUE(critic->gameObject().activeSelf());
+    EXPECT_TRUE(critic->StateMachine.IsCurrent<States::SitDownState>());
+    EXPECT_LT(glm::distance(critic->Tf().position(), spawn->transform().position()), 1e-4f);
+    EXPECT_LT(glm::distance(critic->SpawnPosition, spawn->transform().position()), 1e-4f);
+    EXPECT_LT(glm::distance(critic->Destination.Value(), table->Tf().position()), 1e-4f);
+    EXPECT_EQ(table->Cell()->Unit(), &critic->Tf());
+    for (const Kept& k : kept) {
+        const std::string what = k.what;
+        if (what == "table" || what == "level" || what == "spawn position") continue;  // the new visit's
+        EXPECT_TRUE(k.reset(*critic)) << "at the next spawn: " << what;
+    }
+    // The new visit runs as a first one does.
+    ASSERT_LT(StepUntil([&] { return critic->CurrentOrder.Value() != nullptr; }), 1200);
+    ASSERT_EQ(critic->AllOrders.Value().size(), 2u);
+    EXPECT_EQ(critic->CompletedOrdersCount.Value(), 0);
+    EXPECT_EQ(critic->AllOrders.Value()[0]->Rating.Value(), 0);
+    EXPECT_EQ(critic->AllOrders.Value()[0]->Title.Value(), "Starter");
+    EXPECT_FLOAT_EQ(critic->LastServiceTime.Value(), 3.0f);
+    EXPECT_TRUE(animator.GetBool("IsSitting"));
+    EXPECT_FALSE(animator.GetBool("IsEating"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(bubble->IsVisible());
+    ASSERT_EQ(bubble->ProductDisplays().size(), 1u) << "one row for the order's one line";
+    EXPECT_EQ(bubble->ProductDisplays()[0].Get(), row) << "the last visit's row, not a copy";
+    EXPECT_TRUE(row->gameObject().activeSelf());
 }
 
 TEST_F(CriticTest, ACountdownThatRunsOutDuringTheGrowInEndsTheVisitAndNeverOpensServing) {

@@ -1,5 +1,6 @@
 #pragma once
-// The end of a critic: it leaves the service, frees its table and its object is destroyed.
+// The end of a critic: it leaves the service, frees its table and goes back to its pool (or is
+// destroyed without one).
 #include "Modules/RestaurantCritic/CriticModel.h"
 #include "engine/State.h"
 

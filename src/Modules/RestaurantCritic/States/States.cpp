@@ -174,8 +174,9 @@ void OrderPendingState::OnOrderCompleted() {
     critic.CanGetProducts.SetValue(false);
     critic.CompletedOrdersCount.SetValue(critic.CompletedOrdersCount.Value() + 1);
     if (const CriticOrderPtr& order = critic.CurrentOrder.Value()) order->Rating.SetValue(rating);
-    engine::Log::Info("Critic order " + std::to_string(critic.CompletedOrdersCount.Value()) + "/" +
-                      std::to_string(critic.AllOrders.Value().size()) + " served: " + std::to_string(rating) + " stars");
+    if (engine::Log::Enabled(engine::LogLevel::Info))
+        engine::Log::Info("Critic order " + std::to_string(critic.CompletedOrdersCount.Value()) + "/" +
+                          std::to_string(critic.AllOrders.Value().size()) + " served: " + std::to_string(rating) + " stars");
     critic.Animator->EnterEatingAnimation();
     _subState = SubState::Eating;
     _elapsedTime = 0.0f;
@@ -251,7 +252,7 @@ void DestroyCriticState::OnEnter() {
     // A critic ended before leaving (a new invitation) leaves nothing on its table.
     ClearTableStack(critic);
     critic.DetachCellUnit();
-    engine::Engine::Current().Destroy(&critic.gameObject());
+    critic.Release();
 }
 
 }  // namespace Modules::RestaurantCritic::States
