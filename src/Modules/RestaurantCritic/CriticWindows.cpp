@@ -96,6 +96,7 @@ void UiCriticWindowViewModel::UnsubscribeCritic() {
         critic->LeavingStarted.RemoveListener<&UiCriticWindowViewModel::OnLeavingStarted>(this);
     }
     _critic.Reset();
+    _leaving = false;
 }
 
 void UiCriticWindowViewModel::OnCritic(const engine::Ref<CriticModel>& critic) {
@@ -273,9 +274,46 @@ void UiCriticResultWindowPresenter::OnVisible(const bool& visible) {
     if (view->AllOrdersCompleted.Value() && view->MinRatingReached.Value()) service->IsMissionCompleted.SetValue(true);
 }
 
+void UiCriticResultWindowView::Start() {
+    if (ServiceRestaurantCritic* service = Service()) ReserveRows(static_cast<size_t>(std::max(service->MaxOrdersCount(), 0)));
+    // The window's hidden parts (the window itself, its outcomes, the rows) wake now, so its
+    // first show, which may come at any moment of play, wakes nothing.
+    WakeHidden(transform());
+}
+
+// Switches every hidden object under root on and off again, deepest last, so each wakes once;
+// active states end as they were.
+void UiCriticResultWindowView::WakeHidden(engine::Transform& root) {
+    for (int i = 0; i < root.childCount(); ++i) {
+        engine::Transform& child = *root.GetChild(i);
+        engine::GameObject& go = child.gameObject();
+        const bool hidden = !go.activeSelf();
+        if (hidden) go.SetActive(true);
+        WakeHidden(child);
+        if (hidden) go.SetActive(false);
+    }
+}
+
+void UiCriticResultWindowView::ReserveRows(size_t count) {
+    UiOrderResultModel* prefab = _rowPrefab.Get();
+    if (!prefab) return;
+    std::erase_if(_spareRows, [](const engine::Ref<UiOrderResultModel>& r) { return !r.IsAlive(); });
+    while (_ordersResultDisplays.size() + _spareRows.size() < count) {
+        engine::GameObject& go = engine::Instantiate(prefab->gameObject(), _orderResultsRoot.Get());
+        UiOrderResultModel* row = go.GetComponent<UiOrderResultModel>();
+        if (!row) return;
+        // A row under a hidden window stays switched on, so it wakes when the window first shows
+        // rather than in the visit that first needs it; Fill hides the rows it does not use.
+        if (go.activeInHierarchy()) go.SetActive(false);
+        _spareRows.emplace_back(row);
+    }
+    _spareRows.reserve(count);
+    _ordersResultDisplays.reserve(count);
+}
+
 void UiCriticResultWindowView::Fill(const CriticOrderList& orders, int32_t minRating) {
-    // Rows shown last time wait hidden and are filled again in their order, so a window shown at
-    // every visit copies its row template only when a visit has more orders than any before.
+    // Rows shown last time wait hidden and are filled again in their order; rows for the largest
+    // visit are made at load, so no visit copies the row template.
     for (const auto& row : _ordersResultDisplays)
         if (UiOrderResultModel* model = row.Get()) {
             model->gameObject().SetActive(false);
@@ -312,6 +350,8 @@ void UiCriticResultWindowView::Fill(const CriticOrderList& orders, int32_t minRa
         }
     }
     _spareRows.erase(_spareRows.begin(), _spareRows.begin() + static_cast<std::ptrdiff_t>(spare));
+    for (const auto& row : _spareRows)
+        if (UiOrderResultModel* model = row.Get()) model->gameObject().SetActive(false);
     MinRatingReached.SetValue(total >= required64);
     SetText(_currentOverallRatingText, std::to_string(total));
     SetText(_minOverallRatingText, "/" + std::to_string(required));

@@ -1,6 +1,7 @@
 #pragma once
 // The result window's rows, totals and the three outcomes: success (every order served, stars
 // enough), failure (every order served, too few stars) and time over.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,9 +46,14 @@ public:
         v.Field("_onTimeIsOver", _onTimeIsOver);
     }
 
+    void Start() override;
     void Fill(const CriticOrderList& orders, int32_t minRating);
+    // Hidden rows until count rows are at hand.
+    void ReserveRows(size_t count);
 
 private:
+    static void WakeHidden(engine::Transform& root);
+
     std::vector<engine::Ref<UiOrderResultModel>> _ordersResultDisplays;
     std::vector<engine::Ref<UiOrderResultModel>> _spareRows;  // hidden, in their sibling order
 };

@@ -42,14 +42,19 @@ public:
 private:
     void OnClose() { Visible.SetValue(false); }
     void OnCritic(const engine::Ref<CriticModel>& critic);
-    void OnCurrentOrder(const CriticOrderPtr& order) { Order.SetValue(order); }
-    void OnLeavingStarted() { UnsubscribeCritic(); }
+    void OnCurrentOrder(const CriticOrderPtr& order) {
+        if (!_leaving) Order.SetValue(order);
+    }
+    // The critic's lists are left at its next change: removing a listener from the command
+    // being emitted would copy the command's list.
+    void OnLeavingStarted() { _leaving = true; }
     void OnTimerText(const std::string& text) { TimerLabel.SetValue(text); }
     void UnsubscribeCritic();
 
     engine::Ref<ServiceRestaurantCritic> _service;
     engine::Ref<CriticModel> _critic;
     bool _timerSubscribed = false;
+    bool _leaving = false;  // the followed critic stood up: its orders are no longer shown
 };
 
 }  // namespace Modules::RestaurantCritic
