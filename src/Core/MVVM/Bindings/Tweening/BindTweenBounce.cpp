@@ -9,8 +9,10 @@ ENGINE_REGISTER_COMPONENT(Core::MVVM::Bindings::Tweening::BindTweenBounce, "Bind
 namespace Core::MVVM::Bindings::Tweening {
 
 void BindTweenBounce::OnCommand() {
+    // A running bounce's queue is cleared and refilled: spawning a new one while the old is still
+    // held would take a second queue block, which a busy frame may not have spare.
     if (_sequence) _sequence->Clear();
-    _sequence = EZTween::EZ::Spawn();
+    else _sequence = EZTween::EZ::Spawn();
     // Captures only this binding, so the step fits the action's own storage (a reference to the
     // transform would not): bouncing allocates nothing. The sequence never outlives the binding.
     _sequence->Tween(0.3f, [this](const EZTween::EZData& d) { transform().SetLocalScale(TweenSteps::Squash(d.Bounce())); });
