@@ -880,6 +880,23 @@ TEST_F(CriticTest, TheResultWindowRefillsItsRowsAndCopiesOnlyForMoreOrders) {
     EXPECT_EQ(resultView->Rows()[1].Get(), first[2]) << "a destroyed row is skipped";
 }
 
+TEST_F(CriticTest, TheResultWindowMakesRowsForTheLargestLevelAtLoadAndAVisitCopiesNone) {
+    resultView->_rowPrefab = &Create("RowTemplate").AddComponent<UiOrderResultModel>();
+    resultView->_orderResultsRoot = &Create("Rows").transform();
+    MakeService({Level(2), Level(3), Level(1)});
+    ASSERT_EQ(resultView->_orderResultsRoot->childCount(), 3) << "the largest level's orders";
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(resultView->_orderResultsRoot->GetChild(i)->gameObject().activeSelf());
+    CriticOrderList orders;
+    for (int i = 0; i < 3; ++i) orders.push_back(std::make_shared<CriticOrder>(std::vector<std::shared_ptr<OrderProductData>>{}));
+    resultView->Fill(orders, 1);
+    EXPECT_EQ(resultView->Rows().size(), 3u);
+    EXPECT_EQ(resultView->_orderResultsRoot->childCount(), 3) << "no copy";
+    orders.pop_back();
+    resultView->Fill(orders, 1);
+    EXPECT_EQ(resultView->Rows().size(), 2u);
+    EXPECT_FALSE(resultView->_orderResultsRoot->GetChild(2)->gameObject().activeSelf()) << "the unused row is hidden";
+}
+
 TEST_F(CriticTest, AResultRowShowsStarsAgainstTheRequirementAndNoIconForAnOrderWithoutLines) {
     engine::GameObject& go = Create("Row");
     go.SetActive(false);
