@@ -133,18 +133,36 @@ void UiCriticWindowView::OnDestroy() {
     if (UiCriticWindowViewModel* model = _listened.Get()) model->Order.RemoveListener<&UiCriticWindowView::OnOrder>(this);
 }
 
+// Bars shown for the last order go hidden to the spares and are set up again as new ones, so an
+// order copies the bar template only for more lines than any order before.
 void UiCriticWindowView::OnOrder(const CriticOrderPtr& order) {
     if (!order) return;
     for (const auto& bar : _productProgressBars)
-        if (UiProductProgressBar* b = bar.Get()) engine::Engine::Current().Destroy(&b->gameObject());
+        if (UiProductProgressBar* b = bar.Get()) {
+            b->gameObject().SetActive(false);
+            _spareBars.push_back(bar);
+        }
     _productProgressBars.clear();
+    std::erase_if(_spareBars, [](const engine::Ref<UiProductProgressBar>& b) { return !b.IsAlive(); });
+    std::sort(_spareBars.begin(), _spareBars.end(), [](const auto& a, const auto& b) {
+        return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
+    });
     _criticOrder = order;
     UiProductProgressBar* prefab = _barPrefab.Get();
     if (!prefab) return;
+    size_t spare = 0;
     for (const auto& line : order->ProductsData()) {
-        engine::GameObject& go = engine::Instantiate(prefab->gameObject(), _productBarRoot.Get());
-        auto* bar = go.GetComponent<UiProductProgressBar>();
-        if (!bar) continue;
+        UiProductProgressBar* bar = nullptr;
+        while (!bar && spare < _spareBars.size()) bar = _spareBars[spare++].Get();
+        if (bar) {
+            bar->gameObject().SetActive(prefab->gameObject().activeSelf());  // as a new copy comes
+            bar->CurrentFillAmount.SetValue(prefab->CurrentFillAmount.Value());
+            bar->IsCheckActive.SetValue(prefab->IsCheckActive.Value());
+        } else {
+            engine::GameObject& go = engine::Instantiate(prefab->gameObject(), _productBarRoot.Get());
+            bar = go.GetComponent<UiProductProgressBar>();
+            if (!bar) continue;
+        }
         const Stacking::Core::StackableDefinition* type = line->Definition();
         bar->Icon.SetValue(type ? type->icon : engine::Ref<engine::Sprite>());
         bar->Progress.SetValue(0);
@@ -153,6 +171,8 @@ void UiCriticWindowView::OnOrder(const CriticOrderPtr& order) {
         bar->MaxValue.SetValue(line->DefaultRequiredCount());
         _productProgressBars.emplace_back(bar);
     }
+    _spareBars.erase(_spareBars.begin(), _spareBars.begin() + static_cast<std::ptrdiff_t>(spare));
+    _spareBars.reserve(_spareBars.size() + _productProgressBars.size());  // room for the bars' return
 }
 
 void UiCriticWindowView::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 // The order window's bars, one per line of the order shown. A bar asks for the line's count
 // as the line is first shown (its asked-for count when it was made), and its fill eases toward
-// the delivered share.
+// the delivered share. Bars are kept and reused from order to order.
 #include <vector>
 
 #include "Core/MVVM/ZelBehaviour.h"
@@ -38,6 +38,7 @@ private:
     void OnOrder(const CriticOrderPtr& order);
 
     std::vector<engine::Ref<UiProductProgressBar>> _productProgressBars;
+    std::vector<engine::Ref<UiProductProgressBar>> _spareBars;  // hidden, in their sibling order
     CriticOrderPtr _criticOrder;
     engine::Ref<UiCriticWindowViewModel> _listened;
 };

@@ -810,6 +810,18 @@ TEST_F(CriticTest, AnOrderWindowOpenedAfterOneItemOfTwoShowsOneOfTwo) {
     Step();
     EXPECT_TRUE(bar->IsCheckActive.Value());
     EXPECT_TRUE(order->IsCompleted.Value());
+
+    // The next order of one line takes the same bar back, set up as a new copy.
+    auto next = std::make_shared<CriticOrder>(std::vector<std::shared_ptr<OrderProductData>>{std::make_shared<OrderProductData>(burger, 3)});
+    next->Init();
+    model.Order.SetValue(next);
+    ASSERT_EQ(windowView.Bars().size(), 1u);
+    EXPECT_EQ(windowView.Bars()[0].Get(), bar);
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    EXPECT_EQ(bar->CurrentFillAmount.Value(), 0.0f);
+    EXPECT_FALSE(bar->IsCheckActive.Value());
+    EXPECT_EQ(bar->ProgressLabel.Value(), "0/3");
+    EXPECT_EQ(go.transform().childCount(), 1) << "no copy";
 }
 
 TEST_F(CriticTest, TheResultCountsOnlyTheTotalAndEveryOrderMustBeServed) {
