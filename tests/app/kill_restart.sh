@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A kill in the middle of the first session, then a restart.
+# A kill in the middle of the whole-game session (tests/app/whole_game.sh), then a restart.
 # - The session (seed 1, pinned wall clock) kills itself with SIGKILL right after frame K
 #   (--kill-after-frame: no save, no clean-up), K two frames after a random frame that changed
 #   the save. The save it leaves passes SQLite's integrity check and holds exactly what a clean
@@ -13,13 +13,13 @@ set -u
 bin="$1"; src="$2"
 work=$(mktemp -d); if [ -n "${KEEP:-}" ]; then echo "kept: $work"; else trap 'rm -rf "$work"' EXIT; fi
 fail() { echo "FAIL: $*"; exit 1; }
-frames=28800
+frames=72000
 clock="2027-01-10T10:00:00+01:00"
 
-session() {  # session <data dir> <options...>: the first session, as tests/app/first_session.sh runs it
+session() {  # session <data dir> <options...>: the whole game, as tests/app/whole_game.sh runs it
   local dir="$1"; shift
   "$bin" --headless --seed 1 --wall-clock "$clock" --data-dir "$dir" --content "$src/content" \
-    --input "$src/content/scripts/first-session.jsonl" --log-level info "$@" >"$dir.out" 2>&1
+    --input "$src/content/scripts/whole-game.jsonl" --log-level info "$@" >"$dir.out" 2>&1
 }
 quiet() {  # quiet <run>: no warning, exception or error in its log
   if grep -aE '^\[(warning|exception|error)\]' "$work/$1.out"; then fail "$1: the run logged a problem"; fi
@@ -114,8 +114,10 @@ print("restart: the wallet %r then %r, level %r, %d nodes above their start" % (
     sum(1 for k in before if k.startswith("node_") and before[k] > 0)))
 doc = json.load(open(sys.argv[3]))
 paths = {o["path"] for s in doc["scenes"] for o in s["objects"]}
-if before.get("node_fryer") == 1 and "FryerZone/Fryer" not in paths: sys.exit("the bought fryer is not shown after the restart")
-if before.get("node_hire_kitchen") == 1 and not any(p.endswith("/KitchenWorker(Clone)") for p in paths):
+# The diner's stations, when the save reopens in the diner (a kill in Level 2 reopens the laundry).
+in_diner = str(before.get("Current", 0)) == "0"
+if in_diner and before.get("node_fryer") == 1 and "FryerZone/Fryer" not in paths: sys.exit("the bought fryer is not shown after the restart")
+if in_diner and before.get("node_hire_kitchen") == 1 and not any(p.endswith("/KitchenWorker(Clone)") for p in paths):
     sys.exit("the hired cook is not there after the restart")
 PY
 
