@@ -10,7 +10,8 @@
 # Level 2, collects the diner's passive income (doubled by an advert) on the map and travels
 # back, buys the washroom and the cashier and collects the day's coins. A table of steps names,
 # for each, the stored key, analytics line or log line that shows it happened; a second run with
-# the same seed leaves the same save file and dump.
+# the same seed leaves the same save file and dump, and thirty minutes (the session and ten more
+# minutes of the restaurant alone) log no warning.
 set -u
 bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -24,8 +25,12 @@ run() {  # data dir
   if grep -E '^\[(warning|exception|error)\]' "$1.out"; then fail "the run logged a problem"; fi
 }
 run "$work/a" & first=$!
+# Ten minutes more of the restaurant running on its own after the session: thirty minutes in all
+# without a warning.
+( frames=108000; run "$work/long" ) & long=$!
 run "$work/b" || exit 1
 wait "$first" || exit 1
+wait "$long" || exit 1
 
 python3 - "$work/a" "$work/b" <<'PY' || fail "the run is not the whole game"
 import json, sqlite3, sys
