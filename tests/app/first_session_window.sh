@@ -1,53 +1,16 @@
 #!/usr/bin/env bash
-# The first session in the window (under xvfb-run, else SDL's offscreen driver) and headless: the
-# same seed, pinned wall clock, frames and screen size leave the same stored values, every key.
-# The window paces a scripted run at 60 frames a second and draws each frame in software under
-# the virtual display: the whole 28,800 frames take 8 minutes at best (20 on a loaded machine,
-# where they too stored every key alike), so the test plays the first 3,600 (a minute of play:
-# the welcome, the pile, burgers carried, a diner served, its coins collected, the fryer bought).
-# FRAMES=28800 plays the whole session.
-set -u
-bin="$1"; src="$2"
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+# The first session in the window and headless leave the same stored values and analytics lines
+# (lib/window_parity.sh). The window paces a scripted run at 60 frames a second and draws each
+# frame in software under the virtual display: the whole 28,800 frames take 8 minutes at best
+# (20 on a loaded machine, where they too stored every key alike), so the test plays the first
+# 3,600 (a minute of play: the welcome, the pile, burgers carried, a diner served, its coins
+# collected, the fryer bought). FRAMES=28800 plays the whole session.
+name=first_session_window
+bin="$1"; src="$2"; script=first-session.jsonl
 frames=${FRAMES:-3600}
-
-windowed() {
-  local ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"; export ASAN_OPTIONS
-  if command -v xvfb-run >/dev/null 2>&1; then
-    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" xvfb-run -a -s "-screen 0 1280x2048x24" "$bin" "$@"
-  else
-    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" SDL_VIDEODRIVER=offscreen "$bin" "$@"
-  fi
-}
-# Script positions are screen pixels: the window has the headless reference screen's size.
-common=(--seed 1 --frames "$frames" --wall-clock "2027-01-10T10:00:00+01:00" --content "$src/content"
-        --input "$src/content/scripts/first-session.jsonl" --log-level info)
-"$bin" --headless "${common[@]}" --data-dir "$work/headless" >"$work/headless.out" 2>&1 \
-  || { cat "$work/headless.out"; fail "the headless run failed"; }
-start=$(date +%s)
-windowed "${common[@]}" --resolution 1080x1920 --data-dir "$work/window" >"$work/window.out" 2>&1 \
-  || { cat "$work/window.out"; fail "the window run failed"; }
-echo "first_session_window: $frames frames in the window in $(( $(date +%s) - start )) s"
-for run in headless window; do
-  if grep -aE '^\[(warning|exception|error)\]' "$work/$run.out"; then fail "the $run run logged a problem"; fi
-done
-
-python3 - "$work/headless/preferences.db" "$work/window/preferences.db" "$frames" <<'PY' || fail "the window stored other values"
-import sqlite3, sys
-def rows(path):
-    return {k: (kind, v) for k, kind, v in sqlite3.connect(path).execute("select key, kind, value from prefs")}
-headless, window = rows(sys.argv[1]), rows(sys.argv[2])
-diff = sorted(k for k in set(headless) | set(window) if headless.get(k) != window.get(k))
-if diff: sys.exit("keys that differ: %r" % {k: (headless.get(k), window.get(k)) for k in diff})
-# The run got somewhere: the steps of the session's first minute are stored.
-steps = ["node_quest_welcome", "node_door_pile", "node_quest_carry_burgers", "node_quest_serve_customer"]
-if int(sys.argv[3]) >= 3600: steps.append("node_fryer")
-missing = [k for k in steps if headless.get(k, (0, 0))[1] < 1]
-if missing: sys.exit("steps not stored: %r" % missing)
-print("first_session_window: %d keys alike, the wallet at %r" % (len(headless), headless["__inventory_soft"][1]))
-PY
-# The analytics lines (each with its frame) tell the same story too.
-cmp -s "$work/headless/analytics.jsonl" "$work/window/analytics.jsonl" || {
-  diff "$work/headless/analytics.jsonl" "$work/window/analytics.jsonl" | head -5; fail "the window's analytics lines differ"; }
-echo "first_session_window: ok"
+steps="0 node_quest_welcome 1
+0 node_door_pile 1
+0 node_quest_carry_burgers 1
+0 node_quest_serve_customer 1
+3600 node_fryer 1"
+source "$(dirname "$0")/lib/window_parity.sh"
