@@ -15,6 +15,9 @@
 // `bench_full_restaurant --soak [FRAMES]` steps the same scene FRAMES frames (default 216,000,
 // an hour of game time) and prints the resident memory after the first minute and at the end;
 // it exits 1 when the end is more than 5% above the first minute.
+//
+// `bench_full_restaurant --trace-allocations` prints the call stack of every allocation made in
+// the measured frames to stderr.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,6 +58,8 @@
 namespace {
 
 using engine::FramePhase;
+
+bool traceMeasured = false;  // --trace-allocations
 
 constexpr int kWarmupFrames = 18000;  // five minutes: every diner spawned, stations full, pools grown
 
@@ -199,6 +204,7 @@ void BM_FullRestaurant(benchmark::State& state) {
     frames.reserve(static_cast<size_t>(state.max_iterations));
     std::array<double, engine::kFramePhaseCount> phaseTotals{};
     engine.SetPhaseTiming(true);
+    if (traceMeasured) bench::TraceAllocations(true);
     const long long before = bench::Allocations();
     for (auto _ : state) {
         engine.Frame();
@@ -207,6 +213,7 @@ void BM_FullRestaurant(benchmark::State& state) {
         for (size_t i = 0; i < engine::kFramePhaseCount; ++i) phaseTotals[i] += times.seconds[i];
     }
     const long long allocations = bench::Allocations() - before;
+    bench::TraceAllocations(false);
     engine.SetPhaseTiming(false);
 
     const auto n = static_cast<double>(frames.size());
@@ -301,6 +308,13 @@ int Soak(long long frameCount) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--trace-allocations") == 0) {
+            traceMeasured = true;
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);  // keeps argv[argc] null
+            --argc;
+            --i;
+            continue;
+        }
         if (std::strcmp(argv[i], "--soak") != 0) continue;
         const long long frames = i + 1 < argc ? std::atoll(argv[i + 1]) : 216000;
         if (frames <= 0) {
