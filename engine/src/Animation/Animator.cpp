@@ -63,6 +63,15 @@ void Animator::EnsureBound() const {
     const_cast<Animator*>(this)->Bind();
 }
 
+void Animator::Prepare() {
+    if (_bound && _boundTo == _controller) return;
+    const RuntimeAnimatorController* runtime = _controller.Get();
+    const AnimatorController* graph = runtime ? runtime->graph() : nullptr;
+    std::string path;
+    if (graph && !graph->Problem(path).empty()) return;
+    Bind();
+}
+
 void Animator::Bind() {
     _bound = true;
     _boundTo = _controller;

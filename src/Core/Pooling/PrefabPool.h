@@ -18,7 +18,8 @@
 //   eighth of its copies as sleeping spares, as a vector grows, so a load that creeps up stops
 //   copying soon. A sleeping copy has not woken (no Awake); a spawn takes one only when no
 //   returned object waits, and it wakes then, last among the holder's children, as a copy made
-//   at that spawn would.
+//   at that spawn would. What its wake would allocate without effect is done when it is made:
+//   its animators bind their controllers, and a T with PrepareSleeping() prepares the rest.
 // Spawning an idle object and returning it take constant time (the idle objects are also kept
 // in a small open-addressing set by liveness anchor) and allocate nothing once the pool has
 // held that many objects. Main thread only.
@@ -33,6 +34,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Animation/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -242,6 +244,9 @@ private:
             _nursery->transform().SetParent(&_holder->transform(), false);
         }
         T& copy = engine::Instantiate(*_prototype, &_nursery->transform());
+        for (engine::Animator* animator : copy.gameObject().template GetComponentsInChildren<engine::Animator>(true))
+            animator->Prepare();
+        if constexpr (requires { copy.PrepareSleeping(); }) copy.PrepareSleeping();
         copy.gameObject().SetActive(false);
         copy.transform().SetParent(&_holder->transform(), false);
         _sleeping.push_back(engine::Ref<T>(&copy));

@@ -32,8 +32,14 @@ struct PoolCoin : engine::Behaviour {
         engine::Behaviour::Fields(v);
         v.Field("value", value);
     }
+    int prepared = 0;
+    bool preparedAwake = false;
     void Awake() override { ++awakes; }
     void OnEnable() override { ++enables; }
+    void PrepareSleeping() {
+        ++prepared;
+        preparedAwake = awakes > 0 || gameObject().activeInHierarchy();
+    }
 };
 
 }  // namespace
@@ -200,6 +206,24 @@ TEST_F(PrefabPoolTest, ReservedCopiesSleepUntilSpawnedAndADryLargePoolMakesSpare
     EXPECT_EQ(coins().MadeCount(), 19u);
     coins().Remove(spare);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+// A copy made ahead is prepared once, asleep; one copied at a spawn of a dry pool is not, and a
+// copy coming back from the pool is not prepared again.
+TEST_F(PrefabPoolTest, ACopyMadeAheadIsPreparedOnceWhileItSleeps) {
+    coins().Reserve(2);
+    PoolCoin& first = coins().Spawn();
+    PoolCoin& second = coins().Spawn();
+    PoolCoin& fresh = coins().Spawn();
+    for (PoolCoin* c : {&first, &second}) {
+        EXPECT_EQ(c->prepared, 1);
+        EXPECT_FALSE(c->preparedAwake);
+        EXPECT_EQ(c->awakes, 1);
+    }
+    EXPECT_EQ(fresh.prepared, 0);
+    coins().Remove(first);
+    EXPECT_EQ(&coins().Spawn(), &first);
+    EXPECT_EQ(first.prepared, 1);
 }
 
 // The idle set behind the second-return check, under collisions and removals in any order.

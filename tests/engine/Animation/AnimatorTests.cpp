@@ -6,6 +6,7 @@
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Animation/AnimatorOverrideController.h"
 #include "engine/Animation/IAnimatorIKReceiver.h"
+#include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "support/EngineFixture.h"
 
@@ -364,4 +365,31 @@ TEST_F(AnimatorTest, UnsoundGraphIsRefused) {
     std::string path;
     EXPECT_EQ(controller.Problem(path), "no state 'Nowhere' in this layer");
     EXPECT_EQ(path, "/fields/layers/0/transitions/4/to");
+}
+
+// A copy made ahead under an inactive parent binds when prepared and wakes as an unprepared copy
+// does; a graph that has become unsound is left for the enable to refuse.
+TEST_F(AnimatorTest, APreparedSleepingCopyWakesAsAnUnpreparedOne) {
+    auto& templ = Make();
+    GameObject& nursery = Create("Spares");
+    nursery.SetActive(false);
+    Animator& prepared = Instantiate(templ, &nursery.transform());
+    Animator& plain = Instantiate(templ, &nursery.transform());
+    prepared.Prepare();
+    EXPECT_EQ(prepared.layerCount(), 1);
+    nursery.SetActive(true);
+    for (Animator* a : {&prepared, &plain}) {
+        EXPECT_EQ(Current(*a), "Idle");
+        EXPECT_TRUE(a->GetBool("Grounded"));
+        a->SetFloat("Speed", 1);
+    }
+    Step();
+    EXPECT_EQ(Current(prepared), "Walk");
+    EXPECT_EQ(Current(plain), "Walk");
+
+    controller.layers[0].transitions.push_back(Transition("Idle", "Nowhere", {When(M::If, "Grounded")}));
+    nursery.SetActive(false);
+    Animator& unsound = Instantiate(templ, &nursery.transform());
+    EXPECT_NO_THROW(unsound.Prepare());
+    EXPECT_EQ(unsound.controller(), &controller) << "kept for the enable to refuse";
 }

@@ -45,6 +45,9 @@ public:
     RuntimeAnimatorController* controller() const { return _controller.Get(); }
     void SetController(RuntimeAnimatorController* controller);
     int layerCount() const;
+    // Binds the controller ahead of the first enable (a copy made ahead, still asleep), so that
+    // enable allocates nothing. A controller with a problem is left for the enable to refuse.
+    void Prepare();
 
     void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
     void SetBool(int32_t id, bool value);
