@@ -11,6 +11,11 @@ SplinePoints::SplinePoints(engine::SplineContainer& splineContainer, int32_t par
     _positions.reserve(static_cast<size_t>(partsCount));
 }
 
+SplinePoints::SplinePoints(int32_t partsCount) : _partsCount(partsCount) {
+    if (partsCount < 1) throw std::invalid_argument("SplinePoints needs at least 1 part");
+    _positions.reserve(static_cast<size_t>(partsCount));
+}
+
 void SplinePoints::CreatePositions() {
     const engine::SplineContainer& spline = *SplineContainer;
     for (int32_t i = 0; i < _partsCount; ++i)

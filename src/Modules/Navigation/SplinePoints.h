@@ -15,6 +15,8 @@ class SplinePoints {
 public:
     // Throws std::invalid_argument for partsCount < 1.
     SplinePoints(engine::SplineContainer& splineContainer, int32_t partsCount);
+    // With room for the points but no spline until Rebind.
+    explicit SplinePoints(int32_t partsCount);
 
     engine::Ref<engine::SplineContainer> SplineContainer;
 

@@ -9,6 +9,7 @@
 //    where it stands (one warning each). LegTimedOut tells the activity.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -40,7 +41,7 @@ public:
     engine::Ref<ModelVisualNpc> Template;  // the pool it returns to; none: destroyed at the end
     engine::StateMachine StateMachine;
     std::unique_ptr<VisualNpcAnimator> Animator;
-    std::unique_ptr<::Core::Utils::TransformDefaultData> ViewDefaultData;
+    std::optional<::Core::Utils::TransformDefaultData> ViewDefaultData;
     ::Core::MVVM::ObservableData<glm::vec3> Destination{glm::vec3(0.0f)};
     ::Core::MVVM::ObservableData<float> Speed{0.0f};
     ::Core::MVVM::ObservableData<bool> IsStopped{false};
@@ -85,11 +86,16 @@ public:
     // Its departure and one state of each activity, made at its first visit, so that a later
     // visit of another activity makes nothing.
     void MakeStates();
+    // Called by its pool on a copy made ahead, still asleep: makes what its first visit would
+    // allocate and nothing else, so that visit allocates nothing.
+    void PrepareSleeping();
     void GoDestroy();
     // Its end: back to Template's pool, reset, or destroyed without one.
     void Release();
 
 private:
+    template <class V>
+    void Ignore(const V&) {}
     void InitOnce();
     void Unsubscribe();
     void OnStopped(const bool& stopped);

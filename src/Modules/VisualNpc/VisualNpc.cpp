@@ -304,7 +304,7 @@ void ModelVisualNpc::InitOnce() {
     Speed.SetValue(_defaultSpeed);
     if (!Animator) Animator = std::make_unique<VisualNpcAnimator>(*this, _animator.Get());
     if (!ViewDefaultData)
-        if (engine::Transform* view = _viewTransform.Get()) ViewDefaultData = std::make_unique<::Core::Utils::TransformDefaultData>(*view);
+        if (engine::Transform* view = _viewTransform.Get()) ViewDefaultData.emplace(*view);
     if (ServiceVisualNpc* service = ServiceVisualNpc::Container().Resolve(true).Get()) service->Register(*this);
     _initialized = true;
 }

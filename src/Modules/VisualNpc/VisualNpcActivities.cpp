@@ -95,6 +95,21 @@ void ModelVisualNpc::MakeStates() {
                            std::make_unique<FollowSplineState>(*this));
 }
 
+// A copy made ahead: what its first visits would allocate without effect, made now (its states,
+// its stroll's point buffer, its animator's parameters, its own listener lists).
+void ModelVisualNpc::PrepareSleeping() {
+    MakeStates();
+    if (FollowSplineState* stroll = StateMachine.FindState<FollowSplineState>()) stroll->PrepareRoute();
+    if (!Animator) Animator = std::make_unique<VisualNpcAnimator>(*this, _animator.Get());
+    // A listener added and removed leaves its list made, with room for the one its first visit adds.
+    IsStopped.AddListener<&ModelVisualNpc::Ignore<bool>>(this);
+    IsStopped.RemoveListener<&ModelVisualNpc::Ignore<bool>>(this);
+    Destination.AddListener<&ModelVisualNpc::Ignore<glm::vec3>>(this);
+    Destination.RemoveListener<&ModelVisualNpc::Ignore<glm::vec3>>(this);
+    Speed.AddListener<&ModelVisualNpc::Ignore<float>>(this);
+    Speed.RemoveListener<&ModelVisualNpc::Ignore<float>>(this);
+}
+
 // ---- requests ----
 
 bool DialogueNpcSpawnRequest::CanSpawn() {
@@ -418,6 +433,10 @@ FollowSplineState& FollowSplineState::operator=(FollowSplineState&& fresh) noexc
     _startPosition = fresh._startPosition;
     _isRouteCompleted = fresh._isRouteCompleted;
     return *this;
+}
+
+void FollowSplineState::PrepareRoute() {
+    if (!_splinePoints) _splinePoints = std::make_unique<Navigation::SplinePoints>(PointCount);
 }
 
 void FollowSplineState::GoBack() {

@@ -24,6 +24,8 @@ public:
     engine::Ref<ModelVisualNpc> Initializer;
     const Navigation::SplinePoints* Points() const { return _hasRoute ? _splinePoints.get() : nullptr; }
     bool IsRouteCompleted() const { return _isRouteCompleted; }
+    // Makes the point buffer ahead (a copy made ahead of its first visit), unbound until a stroll.
+    void PrepareRoute();
 
     void OnEnter() override;
     void OnRun() override;
