@@ -193,6 +193,12 @@ public:
     // to a fresh one at each later use; a visit enters each once, so it is never current then.
     template <class S>
     std::shared_ptr<typename C::StateBase> Reuse();
+    // Called by its pool on a copy made ahead, still asleep: its two states are made now, so its
+    // first visit makes none.
+    void PrepareSleeping() {
+        if (!_checkout) _checkout = std::make_shared<typename C::Checkout>();
+        if (!_exit) _exit = std::make_shared<typename C::Exit>();
+    }
 
 private:
     engine::Ref<engine::NavMeshAgent> _agent;
