@@ -138,7 +138,7 @@ void CriticModel::ResetToTemplate(const CriticModel& templ) {
     CellContainer.Reset();
     for (const CriticOrderPtr& order : AllOrders.Value()) order->Dispose();
     CurrentOrder.SetValue(templ.CurrentOrder.Value());
-    AllOrders.SetValue(templ.AllOrders.Value());
+    AssignOrders(AllOrders, templ.AllOrders.Value());
     CompletedOrdersCount.SetValue(templ.CompletedOrdersCount.Value());
     CanGetProducts.SetValue(templ.CanGetProducts.Value());
     ServiceTime.SetValue(templ.ServiceTime.Value());

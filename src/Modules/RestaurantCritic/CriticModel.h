@@ -35,6 +35,14 @@ namespace Modules::RestaurantCritic {
 using CriticOrderPtr = std::shared_ptr<CriticOrder>;
 using CriticOrderList = std::vector<CriticOrderPtr>;
 
+// Writes a visit's orders into the critic's list by copy, so the list keeps its room and a visit
+// of no more orders than an earlier one allocates nothing; notifies as SetValue does.
+inline void AssignOrders(::Core::MVVM::ObservableData<CriticOrderList>& list, const CriticOrderList& orders) {
+    if (list.Value() == orders) return;
+    list.MutableValue() = orders;
+    list.Touch();
+}
+
 class CriticModel : public ::Core::MVVM::AViewModel {
 public:
     static constexpr float ReactDistance = 0.5f;

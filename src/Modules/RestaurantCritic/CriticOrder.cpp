@@ -23,7 +23,34 @@ void OrderProductData::Dispose() {
     RequiredCount.RemoveListener<&OrderProductData::OnRequiredCount>(this);
 }
 
+void OrderProductData::Reuse(Stacking::Core::StackableDefinition* definition, int32_t requiredCount) {
+    Dispose();
+    _definition.Reset(definition);
+    _defaultRequiredCount = requiredCount;
+    _completedCommandEmitted = false;
+    IsCompleted.SetValue(false);
+    RequiredCount.SetValue(requiredCount);
+    _disposed = false;
+    RequiredCount.AddListener<&OrderProductData::OnRequiredCount>(this);  // as the constructor does
+}
+
 CriticOrder::CriticOrder(std::vector<std::shared_ptr<OrderProductData>> products) : _products(std::move(products)) {}
+
+std::shared_ptr<CriticOrder> CriticOrder::WithRoom(size_t lines) {
+    auto order = std::make_shared<CriticOrder>(std::vector<std::shared_ptr<OrderProductData>>());
+    order->_products.reserve(lines);
+    return order;
+}
+
+void CriticOrder::Recycle(std::vector<std::shared_ptr<OrderProductData>>& spares) {
+    Dispose();
+    for (std::shared_ptr<OrderProductData>& line : _products)
+        if (line.use_count() == 1) spares.push_back(std::move(line));
+    _products.clear();
+    IsCompleted.SetValue(false);
+    Title.SetValue(std::string());
+    Rating.SetValue(0);
+}
 
 void CriticOrder::Init() {
     if (_subscribed) return;

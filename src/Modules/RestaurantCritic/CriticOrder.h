@@ -15,6 +15,8 @@ namespace Modules::RestaurantCritic {
 class CriticOrder {
 public:
     explicit CriticOrder(std::vector<std::shared_ptr<OrderProductData>> products);
+    // An order of no lines yet, with room for `lines` (AddLine, then Init).
+    static std::shared_ptr<CriticOrder> WithRoom(size_t lines);
     ~CriticOrder() { Dispose(); }
     CriticOrder(const CriticOrder&) = delete;
     CriticOrder& operator=(const CriticOrder&) = delete;
@@ -30,6 +32,11 @@ public:
     void Init();
     // Stops listening and disposes the lines; the order and its lines stay readable.
     void Dispose();
+
+    // Reuse by its owner when nothing else holds it: Recycle makes it as new with no lines,
+    // handing the lines nothing else holds to `spares`; AddLine adds one before Init.
+    void Recycle(std::vector<std::shared_ptr<OrderProductData>>& spares);
+    void AddLine(std::shared_ptr<OrderProductData> line) { _products.push_back(std::move(line)); }
 
 private:
     void OnProductCompleted();

@@ -27,6 +27,8 @@ public:
     ::Core::MVVM::ObservableCommand<> Completed;
 
     void Dispose();
+    // As if made again with these values (its owner's reuse, when nothing else holds it).
+    void Reuse(Stacking::Core::StackableDefinition* definition, int32_t requiredCount);
 
 private:
     void OnRequiredCount(const int32_t& count);

@@ -159,10 +159,9 @@ void ServiceRestaurantCritic::OnCriticSpawned(CriticModel& critic) {
 void ServiceRestaurantCritic::DestroyCritic() {
     CriticModel* critic = CurrentCritic.Value().Get();
     if (!critic) return;
-    // A visit cut short is destroyed as before, with whatever it still waits for (its camera cue,
-    // the bubble's grow-in) and whatever others hung on it; only a visit that ran to its end,
-    // with nothing pending, goes back to the pool.
-    critic->Template.Reset();
+    // A visit cut short goes back to the pool as one that ran to its end: what it still waits
+    // for (its camera cue, the bubble's wait) belongs to the ended visit and does nothing in the
+    // next one.
     critic->StateMachine.SetState<States::DestroyCriticState>();
     CurrentCritic.SetValue(engine::Ref<CriticModel>());
 }

@@ -83,7 +83,7 @@ public:
     bool TrySpawnCritic();
     // Starts a visit; refuses (warning, false) without a spawn point or a table to use.
     bool SpawnCritic();
-    // Ends the current visit at once; its critic is destroyed, not pooled.
+    // Ends the current visit at once; its critic goes back to its pool.
     void DestroyCritic();
     // The level at the restaurant's level + offset, clamped to the table; none without levels.
     const CriticLevel* GetCriticLevel(int32_t offset) const;

@@ -3,6 +3,7 @@
 // result window's outcomes and the claim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -384,18 +385,64 @@ TEST_F(CriticTest, ANewInvitationEndsTheSeatedCriticClearingItsTableAndTakesTheT
     ASSERT_TRUE(service->SpawnCritic()) << "the old critic's table counts as free";
     EXPECT_FALSE(timer->Visible.Value());
     EXPECT_EQ(table->CustomerStack()->Count.Value(), 0);
-    EXPECT_NE(Critic(), first);
+    EXPECT_EQ(Critic(), first) << "the ended critic, back from its pool";
     EXPECT_EQ(table->Cell()->Unit(), &Critic()->Tf());
     EXPECT_TRUE(service->InProgress.Value());
     EXPECT_FALSE(service->IsMissionCompleted.Value());
     Step();
-    EXPECT_FALSE(firstRef.IsAlive());
+    EXPECT_TRUE(firstRef.IsAlive()) << "pooled, not destroyed";
     // The orders stay readable after their critic has gone; they no longer complete.
     ASSERT_EQ(orders.size(), 2u);
     orders[0]->ProductsData()[0]->RequiredCount.SetValue(0);
     EXPECT_FALSE(orders[0]->IsCompleted.Value());
     EXPECT_EQ(orders[0]->Title.Value(), "Starter");
     EXPECT_EQ(orders[1]->Title.Value(), "The verdict");
+}
+
+// A visit cut short by a new invitation goes back to the pool as one that ran to its end; the
+// next visit takes the same copy and makes its orders from the earlier ones nothing else holds.
+TEST_F(CriticTest, ACriticCutShortGoesBackToThePoolAndTheNextVisitReusesItAndItsOrders) {
+    MakeService({Level(2)});
+    ASSERT_TRUE(service->SpawnCritic());
+    const engine::Ref<CriticModel> critic(Critic());
+    ASSERT_LT(StepUntil([&] { return !critic->AllOrders.Value().empty(); }), 1200);
+    std::vector<const CriticOrder*> firstOrders;
+    std::vector<const OrderProductData*> firstLines;
+    for (const CriticOrderPtr& order : critic->AllOrders.Value()) {
+        firstOrders.push_back(order.get());
+        for (const auto& line : order->ProductsData()) firstLines.push_back(line.get());
+    }
+    ASSERT_TRUE(service->SpawnCritic());
+    ASSERT_TRUE(critic.IsAlive());
+    EXPECT_EQ(Critic(), critic.Get()) << "the same copy, from its pool";
+    EXPECT_TRUE(critic->StateMachine.IsCurrent<States::SitDownState>());
+    EXPECT_TRUE(critic->AllOrders.Value().empty());
+    EXPECT_EQ(critic->CompletedOrdersCount.Value(), 0);
+    EXPECT_EQ(table->Cell()->Unit(), &critic->Tf());
+    Step();
+    EXPECT_TRUE(critic.IsAlive()) << "not destroyed at the end of the frame";
+
+    Carry(burger, 5);
+    EnterZone();
+    ASSERT_LT(StepUntil([&] { return !critic->AllOrders.Value().empty(); }), 1200);
+    const CriticOrderList orders = critic->AllOrders.Value();
+    ASSERT_EQ(orders.size(), firstOrders.size());
+    for (size_t i = 0; i < orders.size(); ++i) {
+        EXPECT_EQ(orders[i].get(), firstOrders[i]) << "order " << i << " reused";
+        EXPECT_FALSE(orders[i]->IsCompleted.Value());
+        EXPECT_EQ(orders[i]->Rating.Value(), 0);
+        for (const auto& line : orders[i]->ProductsData()) {
+            EXPECT_NE(std::ranges::find(firstLines, line.get()), firstLines.end()) << "order " << i << ": a line reused";
+            EXPECT_EQ(line->RequiredCount.Value(), line->DefaultRequiredCount());
+            EXPECT_FALSE(line->IsCompleted.Value());
+        }
+    }
+    EXPECT_EQ(orders[0]->Title.Value(), "Starter");
+    EXPECT_EQ(orders[1]->Title.Value(), "The verdict");
+    // A reused order completes and is rated as a new one is.
+    ASSERT_LT(StepUntil([&] { return critic->CompletedOrdersCount.Value() == 1; }), 1200);
+    EXPECT_TRUE(orders[0]->IsCompleted.Value());
+    EXPECT_EQ(orders[0]->Rating.Value(), 3);
 }
 
 // ---- the visit --------------------------------------------------------------------------
@@ -724,11 +771,11 @@ TEST_F(CriticTest, TheCameraCueComesOneSecondAfterTheSpawnAndEndsWithTheCritic) 
     service->SpawnCritic();
     Critic()->CameraOneShot.AddListener(count);
     StepSeconds(0.5);
-    service->SpawnCritic();  // the second critic goes before its cue
+    service->SpawnCritic();  // the second visit ends before its cue
     StepSeconds(0.6);
-    EXPECT_EQ(cues, 1);
+    EXPECT_EQ(cues, 1) << "the second visit's cue never comes";
     StepSeconds(0.5);
-    EXPECT_EQ(cues, 1) << "only the third critic's cue is due, and nobody listens to it";
+    EXPECT_EQ(cues, 2) << "the third visit's cue, on the same pooled copy";
 }
 
 // Keeps the reward callback so a test decides whether and how often the advert pays.

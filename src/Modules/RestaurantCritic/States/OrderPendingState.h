@@ -31,12 +31,21 @@ private:
     void PresentNextOrder();
     void OnOrderCompleted();
     void Unsubscribe();
+    CriticOrderPtr TakeOrder(size_t lines);
+    std::shared_ptr<OrderProductData> TakeLine(Stacking::Core::StackableDefinition* type, int32_t requiredCount);
+    void KeepSpares();
 
     float _orderDelay;
     float _changeOrderDuration;
     float _eatingDuration;
     CriticOrderList _orders;
     CriticOrderList _subscribed;
+    // Earlier visits' orders and lines, reused once nothing else (a window, a bubble row) holds
+    // them, so a pooled critic's visit makes none; the lists keep their room.
+    CriticOrderList _spareOrders;
+    std::vector<std::shared_ptr<OrderProductData>> _spareLines;
+    std::vector<Stacking::Core::StackableDefinition*> _candidates;
+    std::vector<Stacking::Core::StackableDefinition*> _draw;
     SubState _subState = SubState::Delay;
     float _elapsedTime = 0.0f;
 };

@@ -136,26 +136,26 @@ void OrderPendingState::CreateOrders() {
     const CriticLevel& level = critic.Level;
     _orders.clear();
     const int32_t available = level.AvailableStackablesCount();
-    std::vector<Stacking::Core::StackableDefinition*> candidates;
+    _candidates.clear();
     for (const auto& entry : level.StackableNodePairs())
-        if (entry.IsAvailable()) candidates.push_back(entry.Stackable());
+        if (entry.IsAvailable()) _candidates.push_back(entry.Stackable());
+    const auto room = static_cast<size_t>(std::max(level.MaxStackableTypesInOrder(), 1));
     for (int32_t i = 0; i < level.OrdersCount(); ++i) {
         const int32_t drawn = ::Core::Utils::RandomUtils::RandomInt(glm::ivec2(1, level.MaxStackableTypesInOrder()));
         const int32_t limit = available <= 0 ? 0 : std::clamp(drawn, 1, available);
-        std::vector<Stacking::Core::StackableDefinition*> pool = candidates;
+        _draw.assign(_candidates.begin(), _candidates.end());
         const int32_t lines = limit <= 0 ? 0 : std::clamp(::Core::Utils::RandomUtils::RandomInt(glm::ivec2(1, limit)), 1, limit);
-        std::vector<std::shared_ptr<OrderProductData>> products;
-        for (int32_t n = 0; n < lines && !pool.empty(); ++n) {
-            Stacking::Core::StackableDefinition* type = ::Core::Utils::Helper::GetRandomItem(pool);
-            products.push_back(std::make_shared<OrderProductData>(type, level.GetStackableRandomRequiredCount(type)));
-            pool.erase(std::ranges::find(pool, type));
+        CriticOrderPtr order = TakeOrder(room);
+        for (int32_t n = 0; n < lines && !_draw.empty(); ++n) {
+            Stacking::Core::StackableDefinition* type = ::Core::Utils::Helper::GetRandomItem(_draw);
+            order->AddLine(TakeLine(type, level.GetStackableRandomRequiredCount(type)));
+            _draw.erase(std::ranges::find(_draw, type));
         }
-        auto order = std::make_shared<CriticOrder>(std::move(products));
         order->Init();
         _orders.push_back(std::move(order));
     }
     Unsubscribe();
-    critic.AllOrders.SetValue(_orders);
+    AssignOrders(critic.AllOrders, _orders);
     ServiceRestaurantCritic* service = Service();
     const CriticOrderList& all = critic.AllOrders.Value();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -163,6 +163,40 @@ void OrderPendingState::CreateOrders() {
         _subscribed.push_back(all[i]);
         if (service) all[i]->Title.SetValue(service->GetOrderTitle(static_cast<int32_t>(i)));
     }
+}
+
+// A spare order nothing else holds, made as new, or a new one.
+CriticOrderPtr OrderPendingState::TakeOrder(size_t lines) {
+    for (auto it = _spareOrders.begin(); it != _spareOrders.end(); ++it) {
+        if (it->use_count() != 1) continue;
+        CriticOrderPtr order = std::move(*it);
+        _spareOrders.erase(it);
+        order->Recycle(_spareLines);
+        return order;
+    }
+    return CriticOrder::WithRoom(lines);
+}
+
+std::shared_ptr<OrderProductData> OrderPendingState::TakeLine(Stacking::Core::StackableDefinition* type, int32_t requiredCount) {
+    for (auto it = _spareLines.begin(); it != _spareLines.end(); ++it) {
+        if (it->use_count() != 1) continue;
+        std::shared_ptr<OrderProductData> line = std::move(*it);
+        _spareLines.erase(it);
+        line->Reuse(type, requiredCount);
+        return line;
+    }
+    return std::make_shared<OrderProductData>(type, requiredCount);
+}
+
+// The visit's orders become spares (the windows may still read them); room is made ahead for
+// their lines, so recycling them allocates nothing.
+void OrderPendingState::KeepSpares() {
+    size_t lines = 0;
+    for (const CriticOrderPtr& order : _orders) lines += order->ProductsData().size();
+    if (_spareOrders.capacity() < _spareOrders.size() + _orders.size()) _spareOrders.reserve(2 * (_spareOrders.size() + _orders.size()));
+    if (_spareLines.capacity() < _spareLines.size() + lines) _spareLines.reserve(2 * (_spareLines.size() + lines));
+    for (CriticOrderPtr& order : _orders) _spareOrders.push_back(std::move(order));
+    _orders.clear();
 }
 
 void OrderPendingState::OnOrderCompleted() {
@@ -195,7 +229,7 @@ void OrderPendingState::OnExit() {
     critic.CurrentOrder.SetValue(nullptr);
     SetTimerVisible(false);
     Unsubscribe();
-    _orders.clear();
+    KeepSpares();
 }
 
 // ---- result and leaving -----------------------------------------------------
