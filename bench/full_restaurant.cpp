@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,7 @@
 #include "Modules/ViewpointSystem/LookCameraComponent.h"
 #include "Modules/VipCustomer/VipCustomerModel.h"
 #include "Modules/VisualNpc/ModelVisualNpc.h"
+#include "engine/Clock.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -67,7 +69,10 @@ constexpr int kWarmupFrames = 18000;  // five minutes: every diner spawned, stat
 // services, the scene manager brings up its first level, then the bench scene replaces it.
 class FullRestaurant {
 public:
-    FullRestaurant() : _engine(Options(&_sink)) {
+    FullRestaurant() : _engine(Options(&_sink)), _clock(_engine) {
+        // As in the executable's fixed-step runs, the wall clock moves with the run's own clock:
+        // cooldowns timed on it (VIPs, offers) come at the game's pace, and runs repeat.
+        _engine.SetClock(&_clock);
         // The save: five kitchen hands per crew, a cashier at every checkout.
         _engine.preferences().SetInt("node_hire_kitchen", 5);
         _engine.preferences().SetInt("node_cashier", 1);
@@ -91,7 +96,10 @@ public:
             if (auto* booster = _engine.content()->FindAsset<Modules::Boosters::BoosterDefinition>(id))
                 booster->AddSeconds(10.0f * 3600.0f);
     }
-    ~FullRestaurant() { _engine.DestroyAll(); }
+    ~FullRestaurant() {
+        _engine.DestroyAll();
+        _engine.SetClock(nullptr);  // the run clock goes before the engine
+    }
 
     engine::Engine& engine() { return _engine; }
     std::string LoadError() const {
@@ -149,9 +157,25 @@ private:
         return options;
     }
 
+    // The wall clock of the run: a fixed start plus the run's own seconds.
+    class RunClock final : public engine::IClock {
+    public:
+        explicit RunClock(engine::Engine& engine) : _engine(engine) {}
+        engine::WallTime Now() const override {
+            engine::WallTime now{kStartUnixSeconds, 0};
+            now.unixSeconds += static_cast<int64_t>(std::floor(_engine.time().realtimeSinceStartup));
+            return now;
+        }
+
+    private:
+        static constexpr int64_t kStartUnixSeconds = 1799575200;  // 2027-01-10T10:00:00Z
+        engine::Engine& _engine;
+    };
+
     // Warnings show; info lines (a diner's arrival and leave) are not even built, as in a quiet run.
     engine::StderrLogSink _sink{engine::LogLevel::Warning};
     engine::Engine _engine;
+    RunClock _clock;
     std::unique_ptr<engine::SceneLoadOperation> _load;
 };
 
