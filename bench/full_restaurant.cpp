@@ -107,12 +107,12 @@ public:
         return _load->error();
     }
 
-    // Invites the critic when the invitation is open (the player's button); after a visit it
-    // opens again a few seconds later.
+    // Invites the critic when the invitation is open and no visit runs, as the player's button
+    // (hidden during a visit) does; after a visit it opens again a few seconds later.
     void InviteCritic() {
         using Modules::RestaurantCritic::ServiceRestaurantCritic;
         if (ServiceRestaurantCritic* critic = ServiceRestaurantCritic::Container().Resolve(true).Get())
-            if (critic->IsSpawnAvailable()) critic->SpawnCritic();
+            if (critic->IsSpawnAvailable() && !critic->InProgress.Value()) critic->SpawnCritic();
     }
 
     struct Census {

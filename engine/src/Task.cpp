@@ -25,7 +25,7 @@ void DestroyRoot(TaskPromiseBase& root) noexcept {
 // freed during the thread's teardown still finds it; the few frames it holds then are left to
 // the process's end. Off under AddressSanitizer, which must see every frame freed.
 struct FrameCache {
-    static constexpr size_t kEntries = 8;
+    static constexpr size_t kEntries = 32;
     void* frames[kEntries];
     size_t sizes[kEntries];
     size_t count;
