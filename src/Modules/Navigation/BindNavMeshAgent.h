@@ -17,7 +17,13 @@ public:
     Core::MVVM::ObservableDataReference<float> moveSpeedReference;
     Progression::ProgressionTable<float> tableSpeed;
 
-    engine::NavMeshAgent* Agent() { return ResolveComponent<engine::NavMeshAgent>(false); }
+    // The agent on this object. A found one is kept (read every frame; once destroyed it reads
+    // as none); a miss searches again, so an agent added later is found.
+    engine::NavMeshAgent* Agent() {
+        if (!_agent.Anchor())
+            if (engine::NavMeshAgent* found = GetComponent<engine::NavMeshAgent>()) _agent.Reset(found);
+        return _agent.Get();
+    }
     NavMeshTarget Target() {
         Core::MVVM::ObservableData<NavMeshTarget>* data = reference.Cached();
         return data ? data->Value() : NavMeshTarget{};
@@ -30,6 +36,9 @@ public:
     void OnValue(const NavMeshTarget& value) override;
     void OnSpeedUpgraded(const int32_t& level);
     void Update() override;
+
+private:
+    engine::Ref<engine::NavMeshAgent> _agent;
 };
 
 }  // namespace Modules::Navigation

@@ -199,6 +199,43 @@ TEST_F(WalkTest, WarpAndDisableThenGlideStraight) {
     EXPECT_FLOAT_EQ(model.MoveSpeed.Value(), 0.0f);
 }
 
+// The binding keeps the agent it found: one added after the binding started is still found, and
+// one destroyed reads as none (the binding then leaves the object alone).
+TEST_F(WalkTest, TheBindingFindsALateAgentAndLetsADestroyedOneGo) {
+    Floor();
+    auto& go = Create("Customer");
+    go.SetActive(false);
+    auto& model = go.AddComponent<ModelWalker>();
+    auto& bind = go.AddComponent<Navigation::BindNavMeshAgent>();
+    bind.property = "NavigationTarget";
+    go.SetActive(true);
+    model.NavigationTarget.SetValue(Navigation::NavMeshTarget({3, 0, 0}, {0, 0, 1}, false, false));
+    Step(3);
+    EXPECT_EQ(bind.Agent(), nullptr);
+    EXPECT_EQ(go.transform().position(), glm::vec3(0.0f)) << "no agent, nothing moves";
+
+    auto& agent = go.AddComponent<engine::NavMeshAgent>();
+    EXPECT_EQ(bind.Agent(), &agent);
+    model.NavigationTarget.SetValue(Navigation::NavMeshTarget({4, 0, 0}, {0, 0, 1}, false, false));
+    EXPECT_TRUE(agent.hasDestination());
+    EXPECT_EQ(agent.destination(), glm::vec3(4, 0, 0));
+    Step(30);
+    EXPECT_GT(go.transform().position().x, 0.1f);
+
+    engine().DestroyImmediate(&agent);
+    EXPECT_EQ(bind.Agent(), nullptr);
+    const glm::vec3 stopped = go.transform().position();
+    const glm::quat facing = go.transform().rotation();
+    model.NavigationTarget.SetValue(Navigation::NavMeshTarget({-4, 0, 0}, {0, 0, 1}, true, true));
+    Step(3);
+    EXPECT_EQ(go.transform().position(), stopped);
+    EXPECT_EQ(go.transform().rotation(), facing);
+    auto& second = go.AddComponent<engine::NavMeshAgent>();
+    EXPECT_EQ(bind.Agent(), nullptr) << "as every resolved component: a destroyed one is not looked up again";
+    EXPECT_FALSE(second.hasDestination());
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
 TEST_F(WalkTest, AFacingGoalShorterThanTheLimitKeepsTheFacing) {
     Floor();
     auto& go = Create("Customer");
