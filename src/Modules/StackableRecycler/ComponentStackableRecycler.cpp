@@ -33,9 +33,8 @@ void ComponentStackableRecycler::OnPush() {
         }
     }
     if (!landed) return;
-    VMStackable* taken = nullptr;
-    if (!batch.TryExtractQuery([landed](VMStackable& item) { return &item == landed; }, taken)) return;
-    taken->Remove();
+    if (!batch.TryExtract(*landed)) return;
+    landed->Remove();
     OnRecycle.Emit();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "Modules/StackableBatchComponents/ComponentStackableBatchInitAmount.h"
 #include "Modules/StackableBatchComponents/ComponentStackableBatchPrewarm.h"
@@ -65,6 +66,31 @@ TEST_F(StackingTest, ArrivalsTakeTheLowestFreePlace) {
     batch.GridPos(1, second, tangent, normal);
     EXPECT_NEAR(glm::distance(d.Tf().position(), second), 0.0f, 1e-4f) << "into the freed middle place";
     EXPECT_NEAR(glm::distance(c.Tf().position(), cPlace), 0.0f, 1e-5f) << "the others keep their places";
+}
+
+TEST_F(StackingTest, TakingOutOneGivenItem) {
+    VMStackableBatchMulti& batch = MakeBatch({burger, fries}, 10);
+    VMStackable& a = Spawn(burger);
+    VMStackable& b = Spawn(fries);
+    VMStackable& c = Spawn(burger);
+    for (VMStackable* item : {&a, &b, &c}) batch.Append(*item);
+    Land();
+    ASSERT_TRUE(batch.TryExtract(b));
+    ASSERT_EQ(batch.Items.size(), 2u);
+    EXPECT_EQ(batch.Items[0].Get(), &a);
+    EXPECT_EQ(batch.Items[1].Get(), &c);
+    EXPECT_EQ(batch.Places, (std::vector<int32_t>{0, 2})) << "the others keep their places";
+    EXPECT_EQ(batch.Label.Value(), "2/10");
+    EXPECT_FALSE(batch.TryExtract(b)) << "already out";
+    VMStackable& stray = Spawn(burger);
+    EXPECT_FALSE(batch.TryExtract(stray)) << "never in";
+
+    batch.Append(stray);
+    batch.denyConcurrentUse = true;
+    EXPECT_FALSE(batch.TryExtract(a)) << "nothing leaves while an item flies in";
+    batch.denyConcurrentUse = false;
+    EXPECT_TRUE(batch.TryExtract(stray)) << "without the flag even one still flying";
+    EXPECT_EQ(batch.Amount.Value(), 2);
 }
 
 TEST_F(StackingTest, ConcurrentUseAndWrongTypes) {

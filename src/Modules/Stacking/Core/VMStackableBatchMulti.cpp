@@ -112,19 +112,39 @@ void VMStackableBatchMulti::FlightEnded() {
     OnPush.Emit();
 }
 
+bool VMStackableBatchMulti::Extractable() const {
+    if (Amount.Value() <= 0) return false;
+    return !denyConcurrentUse || PendingAmount <= 0;
+}
+
+void VMStackableBatchMulti::ExtractAt(size_t index) {
+    Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(index));
+    Places.erase(Places.begin() + static_cast<std::ptrdiff_t>(index));
+    Amount.SetValue(static_cast<int32_t>(Items.size()));
+}
+
 bool VMStackableBatchMulti::TryExtractQuery(const Filter& filter, VMStackable*& result) {
     result = nullptr;
-    if (Amount.Value() <= 0) return false;
-    if (denyConcurrentUse && PendingAmount > 0) return false;
+    if (!Extractable()) return false;
     for (size_t i = Items.size(); i-- > 0;) {
         VMStackable* item = Items[i].Get();
         if (!item || (filter && !filter(*item))) continue;
-        Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(i));
-        Places.erase(Places.begin() + static_cast<std::ptrdiff_t>(i));
+        ExtractAt(i);
         result = item;
-        Amount.SetValue(static_cast<int32_t>(Items.size()));
         return true;
     }
+    return false;
+}
+
+bool VMStackableBatchMulti::TryExtract(const VMStackable& item) {
+    if (!Extractable()) return false;
+    // A live item's life anchor is its own: an entry holding it is a reference to it.
+    const auto& anchor = item.LifeAnchor();
+    for (size_t i = Items.size(); i-- > 0;)
+        if (Items[i].Anchor() == anchor) {
+            ExtractAt(i);
+            return true;
+        }
     return false;
 }
 

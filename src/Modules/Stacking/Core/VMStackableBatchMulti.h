@@ -69,6 +69,9 @@ public:
     void OnDestroy() override;
 
     bool TryExtractQuery(const Filter& filter, VMStackable*& result) override;
+    // Takes out this very item (its last entry), under TryExtractQuery's rules: it compares
+    // references and reads none of the items, which a bin asks at every landing.
+    bool TryExtract(const VMStackable& item);
     bool CanAppend(const VMStackable& stackable) const override;
     // Throws std::invalid_argument "Wrong stackable type" for a type not in `allowed`.
     void Append(VMStackable& stackable) override;
@@ -92,6 +95,8 @@ protected:
 
 private:
     void RefreshLabel(const int32_t&);
+    bool Extractable() const;
+    void ExtractAt(size_t index);
 
     bool _warned = false;
     std::vector<char> _taken;
