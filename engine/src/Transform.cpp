@@ -148,16 +148,26 @@ void Transform::SetParentQuiet(Transform* parent) {
 
 void Transform::Invalidate() {
     // A dirty node's descendants are dirty too, so the walk stops there.
-    if (_dirty) return;
+    if (!_dirty) Moved();
+}
+
+void Transform::Moved() {
     _dirty = true;
     if (_physicsNode) physics::OnTransformMoved(*_physicsNode);
+    if (_childrenDirty) return;
     for (Transform* child : _children) child->Invalidate();
+    _childrenDirty = true;
 }
 
 void Transform::InvalidateQuiet() {
-    if (_dirty) return;
+    if (!_dirty) MovedQuiet();
+}
+
+void Transform::MovedQuiet() {
     _dirty = true;
+    if (_childrenDirty) return;
     for (Transform* child : _children) child->InvalidateQuiet();
+    _childrenDirty = true;
 }
 
 void Transform::NotifyMovedTree() {
@@ -177,52 +187,49 @@ void Transform::UpdateWorld() const {
     if (_parent) {
         _world = _parent->localToWorldMatrix() * local;
         _worldRotation = glm::normalize(_parent->_worldRotation * _localRotation);
+        // Job workers find this false (see TransformAccessArray::ScheduleRaw): no shared write.
+        if (_parent->_childrenDirty) _parent->_childrenDirty = false;
     } else {
         _world = local;
         _worldRotation = _localRotation;
     }
+    _inverseValid = false;
     _dirty = false;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     if (Same(p, _localPosition)) return;
     _localPosition = p;
-    _dirty = false;  // force the walk below
-    Invalidate();
+    Moved();
 }
 void Transform::SetLocalRotation(const glm::quat& r) {
     const glm::quat q = glm::normalize(r);
     if (Same(q, _localRotation)) return;
     _localRotation = q;
-    _dirty = false;
-    Invalidate();
+    Moved();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
     if (Same(s, _localScale)) return;
     _localScale = s;
-    _dirty = false;
-    Invalidate();
+    Moved();
 }
 void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
     const glm::quat q = glm::normalize(r);
     if (Same(p, _localPosition) && Same(q, _localRotation)) return;
     _localPosition = p;
     _localRotation = q;
-    _dirty = false;
-    Invalidate();
+    Moved();
 }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::worldToLocalMatrix() const {
     UpdateWorld();
-    return _world;
+    if (!_inverseValid) {
+        _worldInverse = glm::inverse(_world);
+        _inverseValid = true;
+    }
+    return _worldInverse;
 }
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
-glm::quat Transform::rotation() const {
-    UpdateWorld();
-    return _worldRotation;
-}
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 s = _localScale;
     for (const Transform* t = _parent; t; t = t->_parent) s *= t->_localScale;
@@ -230,7 +237,7 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    SetLocalPosition(_parent ? glm::vec3(glm::inverse(_parent->localToWorldMatrix()) * glm::vec4(p, 1.0f)) : p);
+    SetLocalPosition(_parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 void Transform::SetRotation(const glm::quat& r) {
     SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * r : r);
@@ -240,7 +247,7 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
         SetLocalPositionAndRotation(p, r);
         return;
     }
-    SetLocalPositionAndRotation(glm::vec3(glm::inverse(_parent->localToWorldMatrix()) * glm::vec4(p, 1.0f)),
+    SetLocalPositionAndRotation(glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)),
                                 glm::inverse(_parent->rotation()) * r);
 }
 
@@ -253,7 +260,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(p, 1.0f));
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }

@@ -102,6 +102,34 @@ TEST_F(JobsTest, ANestedSetGivesTheSequentialResult) {
     }
 }
 
+// The workers leave their transforms clean (a write, then a read of the world) under parents that
+// had just moved; the parents' next moves still reach them.
+TEST_F(JobsTest, ParentsMovedBeforeAndAfterAJobMoveTheirListedChildren) {
+    struct TurnThenReadJob : engine::IJobParallelForTransform {
+        void Execute(int index, engine::TransformAccess transform) const {
+            transform.SetLocalRotation(engine::Mathf::Euler(0, 1.3f * static_cast<float>(index), 0));
+            (void)transform.position();
+        }
+    };
+    const auto jobbed = Flat(200);
+    const auto looped = Flat(200);
+    auto moveParents = [](const std::vector<engine::Transform*>& list) {
+        for (size_t i = 0; i < list.size(); i += 10) list[i]->parent()->Translate({0, 0, 1}, true);
+    };
+    moveParents(jobbed);
+    moveParents(looped);
+    engine::TransformAccessArray array(jobbed);
+    engine::Schedule(TurnThenReadJob{}, array).Complete();
+    for (int i = 0; i < static_cast<int>(looped.size()); ++i) {
+        looped[static_cast<size_t>(i)]->SetLocalRotation(engine::Mathf::Euler(0, 1.3f * static_cast<float>(i), 0));
+        (void)looped[static_cast<size_t>(i)]->position();
+    }
+    moveParents(jobbed);
+    moveParents(looped);
+    for (size_t i = 0; i < jobbed.size(); ++i)
+        ASSERT_EQ(jobbed[i]->localToWorldMatrix(), looped[i]->localToWorldMatrix()) << i;
+}
+
 TEST_F(JobsTest, AssignRefillsTheListAfterCompletingItsRunningJob) {
     auto loose = [this](int count) {
         std::vector<engine::Transform*> out;

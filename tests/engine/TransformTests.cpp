@@ -79,6 +79,91 @@ TEST_F(TransformTest, WritingTheHeldValueKeepsTheCachesAndAChangeStillReachesThe
     EXPECT_TRUE(std::signbit(c.transform().localPosition().x));
 }
 
+// World values and inverses are computed when read, once per change: after any mix of moves above
+// and reads between them they equal, bit for bit, those of a copy of the tree built afresh.
+TEST_F(TransformTest, CachedWorldsAndInversesMatchAFreshTreeAfterMovesAndReadsInAnyOrder) {
+    struct Tree {
+        Transform *top, *mid, *a, *b;
+    };
+    auto build = [this]() {
+        Tree t{&Create("top").transform(), &Create("mid").transform(), &Create("a").transform(),
+               &Create("b").transform()};
+        t.mid->SetParent(t.top, false);
+        t.a->SetParent(t.mid, false);
+        t.b->SetParent(t.mid, false);
+        t.mid->SetLocalScale({1, 2, 0.5f});
+        t.a->SetLocalPosition({0, 0, 1});
+        t.b->SetLocalPosition({1, 0, 0});
+        return t;
+    };
+    auto expectSame = [](const Transform& x, const Transform& y, int step) {
+        EXPECT_EQ(x.localToWorldMatrix(), y.localToWorldMatrix()) << step;
+        EXPECT_EQ(x.rotation(), y.rotation()) << step;
+        EXPECT_EQ(x.worldToLocalMatrix(), glm::inverse(x.localToWorldMatrix())) << step;
+        EXPECT_EQ(x.InverseTransformPoint({1, 2, 3}), y.InverseTransformPoint({1, 2, 3})) << step;
+    };
+    const Tree cached = build();
+    // The last inputs, given again to each fresh tree (a rotation is stored normalised).
+    glm::vec3 topAt(0.0f);
+    glm::quat topTurn(1, 0, 0, 0), midTurn(1, 0, 0, 0);
+    for (int step = 0; step < 6; ++step) {
+        const glm::vec3 at(static_cast<float>(step), 1, -2);
+        const glm::quat turn = Mathf::Euler({0, 25.0f * static_cast<float>(step), 5});
+        // Reads in between: one child (which alone is clean again), the middle's inverse.
+        if (step % 2 == 0) (void)cached.a->position();
+        if (step % 3 == 0) (void)cached.mid->worldToLocalMatrix();
+        if (step % 2 == 0) {
+            cached.top->SetLocalPositionAndRotation(at, turn);
+            topAt = at;
+            topTurn = turn;
+        } else {
+            cached.mid->SetLocalRotation(turn);
+            midTurn = turn;
+        }
+        // A world write under a moved parent goes through the parent's inverse.
+        cached.b->SetPosition(at + glm::vec3(0, 0, 1));
+        const Tree fresh = build();
+        fresh.top->SetLocalPositionAndRotation(topAt, topTurn);
+        fresh.mid->SetLocalRotation(midTurn);
+        fresh.b->SetLocalPosition(cached.b->localPosition());
+        expectSame(*cached.mid, *fresh.mid, step);
+        expectSame(*cached.a, *fresh.a, step);
+        expectSame(*cached.b, *fresh.b, step);
+        ExpectNear(cached.b->position(), at + glm::vec3(0, 0, 1));
+    }
+    // A child joined under a parent whose children are all dirty follows the parent's next move.
+    auto& late = Create("late").transform();
+    cached.top->SetLocalPosition({9, 9, 9});
+    late.SetParent(cached.mid, false);
+    ExpectNear(late.position(), cached.mid->position());
+    cached.top->SetLocalPosition({-9, 0, 0});
+    ExpectNear(late.position(), cached.mid->position());
+    ExpectNear(cached.a->position(), cached.mid->TransformPoint({0, 0, 1}));
+}
+
+// Moving a parent moves its children's colliders, however often the children's worlds were read
+// between the moves.
+TEST_F(TransformTest, CollidersBelowAParentFollowEachOfItsMoves) {
+    auto& p = Create("p");
+    auto& a = Create("a");
+    auto& b = Create("b");
+    a.transform().SetParent(&p.transform(), false);
+    b.transform().SetParent(&p.transform(), false);
+    a.AddComponent<SphereCollider>().radius = 0.5f;
+    b.AddComponent<SphereCollider>().radius = 0.5f;
+    b.transform().SetLocalPosition({0, 0, 3});
+    const glm::vec3 down(0, -1, 0);
+    for (int i = 1; i <= 4; ++i) {
+        const glm::vec3 at(2.0f * static_cast<float>(i), 0, 0);
+        p.transform().SetPosition(at);
+        if (i % 2 == 0) (void)a.transform().position();  // only one child clean before the next move
+        EXPECT_TRUE(Physics::Raycast(at + glm::vec3(0, 5, 0), down)) << i;
+        EXPECT_TRUE(Physics::Raycast(at + glm::vec3(0, 5, 3), down)) << i;
+        EXPECT_FALSE(Physics::Raycast(at + glm::vec3(-2, 5, 0), down)) << i;
+        EXPECT_FALSE(Physics::Raycast(at + glm::vec3(-2, 5, 3), down)) << i;
+    }
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldPoseWhenAsked) {
     auto& p = Create("p");
     auto& c = Create("c");

@@ -1,6 +1,7 @@
 #pragma once
 // Transform: position, rotation and scale relative to the parent, children in sibling order.
-// World values are cached and recomputed on demand after a change anywhere above.
+// World values (and the inverse world matrix) are cached and recomputed on demand after a change
+// anywhere above.
 // Conventions: Y up, +Z forward, +X right.
 #include <cstdint>
 #include <string_view>
@@ -52,8 +53,12 @@ public:
     void SetLocalScale(const glm::vec3& s);
     void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r);
 
-    glm::vec3 position() const;
-    glm::quat rotation() const;
+    // Inline: most reads find the cache clean.
+    glm::vec3 position() const { return glm::vec3(localToWorldMatrix()[3]); }
+    glm::quat rotation() const {
+        if (_dirty) UpdateWorld();
+        return _worldRotation;
+    }
     glm::vec3 lossyScale() const;
     void SetPosition(const glm::vec3& p);
     void SetRotation(const glm::quat& r);
@@ -63,8 +68,11 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
     void SetEulerAngles(const glm::vec3& degrees);
 
-    const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    const glm::mat4& localToWorldMatrix() const {
+        if (_dirty) UpdateWorld();
+        return _world;
+    }
+    const glm::mat4& worldToLocalMatrix() const;
 
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -95,6 +103,9 @@ private:
     void Invalidate();
     // Invalidate without telling the physics world (job workers); NotifyMovedTree tells it later.
     void InvalidateQuiet();
+    // This transform's own pose changed: it and everything below it are dirty.
+    void Moved();
+    void MovedQuiet();
     void NotifyMovedTree();
     void UpdateWorld() const;
     void DetachFromParent();
@@ -108,7 +119,11 @@ private:
     physics::Node* _physicsNode = nullptr;  // set while the object has physics components
     uint64_t _jobStamp = 0;                 // marks the members of a job's list while it is scheduled
     mutable bool _dirty = true;
+    // Every child is dirty: a move need not visit them. Cleared when a child's world is computed.
+    mutable bool _childrenDirty = false;
+    mutable bool _inverseValid = false;  // _worldInverse is the inverse of this _world
     mutable glm::mat4 _world{1.0f};
+    mutable glm::mat4 _worldInverse{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 

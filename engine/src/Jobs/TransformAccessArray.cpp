@@ -34,8 +34,7 @@ void TransformAccess::SetLocalPosition(const glm::vec3& value) {
     Transform& t = *_transform;
     if (Same(value, t._localPosition)) return;
     t._localPosition = value;
-    t._dirty = false;
-    t.InvalidateQuiet();
+    t.MovedQuiet();
 }
 
 void TransformAccess::SetLocalRotation(const glm::quat& value) {
@@ -43,8 +42,7 @@ void TransformAccess::SetLocalRotation(const glm::quat& value) {
     const glm::quat q = glm::normalize(value);
     if (Same(q, t._localRotation)) return;
     t._localRotation = q;
-    t._dirty = false;
-    t.InvalidateQuiet();
+    t.MovedQuiet();
 }
 
 void TransformAccess::SetPosition(const glm::vec3& value) {
@@ -177,9 +175,13 @@ JobHandle TransformAccessArray::ScheduleRaw(const void* job, CopyFn copy, Execut
         s.Finish();
         return handle;
     }
-    // Parents' world caches are brought up to date here, so workers only read them.
-    for (Transform* t : s.live)
-        if (t->_parent) t->_parent->localToWorldMatrix();
+    // Parents' world caches are brought up to date here, so workers only read them (their
+    // children-dirty marks are dropped here too, so a worker's read of its own world writes none).
+    for (Transform* t : s.live) {
+        if (!t->_parent) continue;
+        t->_parent->localToWorldMatrix();
+        t->_parent->_childrenDirty = false;
+    }
     const size_t count = s.live.size();
     s.grain = _desiredJobCount > 0 ? std::max<int>(1, static_cast<int>(count) / _desiredJobCount) : 16;
     detail::TransformJobState* state = _state.get();
