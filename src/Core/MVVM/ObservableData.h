@@ -91,6 +91,8 @@ public:
 
     bool HasListener(const ValueListener& listener) const { return _listeners.Contains(listener); }
     size_t ListenerCount() const { return _listeners.Count(); }
+    // Room for n listeners, so adding up to n later allocates nothing.
+    void ReserveListeners(size_t n) { _listeners.Reserve(n); }
 
 private:
     // One notification (or first call) in progress; frames form a stack through `outer`. A

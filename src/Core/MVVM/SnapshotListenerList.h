@@ -61,6 +61,9 @@ public:
         if (_entries) Writable().clear();
     }
 
+    // Room for n listeners, so adding up to n later allocates nothing (an object made ahead).
+    void Reserve(size_t n) { Writable().reserve(n); }
+
     // The list of this moment; later changes do not affect it.
     std::shared_ptr<const Entries> Snapshot() const { return _entries; }
 

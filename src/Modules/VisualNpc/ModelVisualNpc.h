@@ -94,8 +94,6 @@ public:
     void Release();
 
 private:
-    template <class V>
-    void Ignore(const V&) {}
     void InitOnce();
     void Unsubscribe();
     void OnStopped(const bool& stopped);

@@ -101,13 +101,10 @@ void ModelVisualNpc::PrepareSleeping() {
     MakeStates();
     if (FollowSplineState* stroll = StateMachine.FindState<FollowSplineState>()) stroll->PrepareRoute();
     if (!Animator) Animator = std::make_unique<VisualNpcAnimator>(*this, _animator.Get());
-    // A listener added and removed leaves its list made, with room for the one its first visit adds.
-    IsStopped.AddListener<&ModelVisualNpc::Ignore<bool>>(this);
-    IsStopped.RemoveListener<&ModelVisualNpc::Ignore<bool>>(this);
-    Destination.AddListener<&ModelVisualNpc::Ignore<glm::vec3>>(this);
-    Destination.RemoveListener<&ModelVisualNpc::Ignore<glm::vec3>>(this);
-    Speed.AddListener<&ModelVisualNpc::Ignore<float>>(this);
-    Speed.RemoveListener<&ModelVisualNpc::Ignore<float>>(this);
+    // Room for the listener its first visit adds to each.
+    IsStopped.ReserveListeners(1);
+    Destination.ReserveListeners(1);
+    Speed.ReserveListeners(1);
 }
 
 // ---- requests ----
