@@ -7,18 +7,7 @@ bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Runs the game in a window: under xvfb-run when there is one, else on SDL's offscreen driver.
-# CI machines have no sound card: SDL's dummy device (or its disk writer, below) takes the sound.
-# Under the sanitizers, D-Bus and the OpenGL driver leave allocations behind at exit (from code
-# unloaded by then, so not suppressible by name); leaks stay checked by the headless runs.
-windowed() {
-  local ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"; export ASAN_OPTIONS
-  if command -v xvfb-run >/dev/null 2>&1; then
-    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" xvfb-run -a -s "-screen 0 1280x2048x24" "$bin" "$@"
-  else
-    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" SDL_VIDEODRIVER=offscreen "$bin" "$@"
-  fi
-}
+source "$(dirname "$0")/lib/windowed.sh"
 
 # Without a display, a one-line error that names the ways out, and a non-zero exit.
 if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 "$bin" --frames 5 --data-dir "$work/none" \

@@ -7,14 +7,7 @@ set -u
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-windowed() {
-  local ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"; export ASAN_OPTIONS
-  if command -v xvfb-run >/dev/null 2>&1; then
-    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" xvfb-run -a -s "-screen 0 1280x2048x24" "$bin" "$@"
-  else
-    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" SDL_VIDEODRIVER=offscreen "$bin" "$@"
-  fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/windowed.sh"
 # Script positions are screen pixels: the window has the headless reference screen's size.
 common=(--seed 1 --frames "$frames" --wall-clock "2027-01-10T10:00:00+01:00" --content "$src/content"
         --input "$src/content/scripts/$script" --log-level info)
