@@ -7,11 +7,12 @@
 # offers, buys the starter pack in the shop, changes gems for coins and takes the shop's daily
 # reward by advert, accepts the money bundle's advert offer in the yard, mows the overgrown lawn
 # by hand, buys the laundry's plot and goes there from the map, carries sushi to the conveyor in
-# Level 2, collects the diner's passive income (doubled by an advert) on the map and travels
-# back, buys the washroom and the cashier and collects the day's coins. A table of steps names,
-# for each, the stored key, analytics line or log line that shows it happened; a second run with
-# the same seed leaves the same save file and dump, and thirty minutes (the session and ten more
-# minutes of the restaurant alone) log no warning.
+# Level 2 and later picks up the sushi bar's and the tea stand's coins, collects the diner's
+# passive income (doubled by an advert) on the map and travels back, buys the washroom and the
+# cashier and collects the day's coins. A table of steps names, for each, the stored key,
+# analytics line or log line that shows it happened; a second run with the same seed leaves the
+# same save file and dump, and thirty minutes (the session and ten more minutes of the restaurant
+# alone) log no warning.
 set -u
 bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -61,6 +62,13 @@ def flow(kind, currency, reason):
 def logged(text, at_least=1):
     n = sum(1 for l in log if text in l)
     return (n >= at_least, "log %r x%d" % (text, n))
+def earned_in_level2():
+    # Coins picked up between Level 2's start and the passive income taken on the map.
+    start = next((l["frame"] for l in lines if l["call"] == "LevelStarted" and l["args"].get("levelId") == 2), None)
+    end = first_event("PassiveIncomeCollected:")
+    got = sum(x["flowAmount"] for f, x in flows if start is not None and end is not None and start < f < end
+              and x["flowType"] == "Source" and x["currency"] == "currency_soft")
+    return (got > 0, "coins earned in Level 2 (frames %r to %r): %r" % (start, end, got))
 eq = lambda want: (lambda v: v == want)
 ge = lambda want: (lambda v: v is not None and v >= want)
 
@@ -87,6 +95,7 @@ table = [
     ("second restaurant unlocked", [key("node_map_laundry", eq(1), "laundry's plot"), event(":MapLaundry:Level1:"),
                                     logged("Restaurant unlocked: cafe_harbour, level 1")]),
     ("travelled there", [logged("Level 1 scene loaded: Level2"), logged("Customer left: customer_laundry_")]),
+    ("earned there", [earned_in_level2()]),
     ("passive income on return", [event("PassiveIncomeCollected:Scene1:Amount"), event(":Rewarded")]),
     ("travelled back", [key("Current", eq(0), "the diner is current"), logged("Level 0 scene loaded: Level1", 2)]),
     ("washroom", [key("node_washroom", eq(1), "washroom bought")]),
