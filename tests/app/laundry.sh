@@ -3,11 +3,13 @@
 # level-4 player and the washing tub's operator hired: laundry customers of all three kinds come
 # in, undress, and either wash and iron their clothes in the self-service machines or hand them
 # in at the basket (the dirty ones shower with a towel from the showcase) and take clean clothes
-# from the showcase, washed and pressed on the line from the tub; they dress, pay and leave. The player stands on the attendant's spot, where
-# every resume zone of the wing lies (and the shower's paper towels go from its pile to the bin),
-# so each stopped machine and room is resumed; last it walks over the machines' and the shower's
-# coins, then (from frame 9600) the counter's, where the clean clothes are paid for. The log shows the visits of each kind and the machines' stops and resumes, the save the
-# wallet, the analytics lines the coins received.
+# from the showcase, washed and pressed on the line from the tub; they dress, pay and leave. The
+# player stands on the attendant's spot, where every resume zone of the wing lies (and the
+# shower's paper towels go from its pile to the bin), so each stopped machine and room is
+# resumed; last it walks over the machines' and the shower's coins, then (from the plan's last
+# "at" frame) the counter's, where the clean clothes are paid for. The log shows the visits of
+# each kind and the machines' stops and resumes, the save the wallet, the analytics lines the
+# coins received.
 set -u
 bin="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -42,9 +44,11 @@ for room in ("Washer", "Ironer"):
     if not stopped or not resumed or resumed[0] < stopped[0]: sys.exit("%s stopped %r, resumed %r" % (room, stopped, resumed))
 PY
 
-python3 - "$work/data" <<'PY' || fail "the wallet does not show the machines' fees and the counter's bills"
+python3 - "$work/data" "$src/content/scripts/laundry.plan.json" <<'PY' || fail "the wallet does not show the machines' fees and the counter's bills"
 import json, sqlite3, sys
 data = sys.argv[1]
+# The walk to the counter starts at the plan's last "at" step.
+counter_from = [step["at"] for step in json.load(open(sys.argv[2]))["steps"] if "at" in step][-1]
 prefs = dict(sqlite3.connect(data + "/preferences.db").execute("select key, value from prefs"))
 soft = int(prefs.get("__inventory_soft", 0))
 gets, counter = [], 0
@@ -52,7 +56,7 @@ for text in open(data + "/analytics.jsonl"):
     line = json.loads(text)
     if line["call"] == "ResourceFlowEvent" and line["args"]["flowType"] == "Source":
         gets.append(line["args"]["finalAmount"])
-        if line["frame"] >= 9600: counter += line["args"]["flowAmount"]
+        if line["frame"] >= counter_from: counter += line["args"]["flowAmount"]
 if not gets or gets != sorted(gets) or gets[-1] != soft: sys.exit("the wallet did not rise to %d: %r" % (soft, gets))
 # The fees of a few washes and ironings, at 5 and 3 coins.
 if soft < 40: sys.exit("__inventory_soft = %d" % soft)
